@@ -1,0 +1,5 @@
+#include "engine/startup.h"
+
+int main() {
+  StartUp();
+}
