@@ -1,6 +1,7 @@
 // An RGBA picture in memory, the canvas every sheet is drawn on.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

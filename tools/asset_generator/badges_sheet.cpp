@@ -1,0 +1,2 @@
+#include "sheets.h"
+Image MakeBadges(){return Image(256,256);}

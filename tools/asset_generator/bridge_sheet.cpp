@@ -1,0 +1,2 @@
+#include "sheets.h"
+Image MakeBridgeSheet(){return Image(256,256);}

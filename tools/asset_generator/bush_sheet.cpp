@@ -1,0 +1,2 @@
+#include "sheets.h"
+Image MakeBushes(){return Image(256,64);}

@@ -1,0 +1,2 @@
+#include "sheets.h"
+Image MakeTrain(){return Image(512,32);}
