@@ -77,3 +77,10 @@ void ForEachTextPixel(std::string_view text, int spacing, const std::function<vo
     ox += kGlyphW + spacing;
   }
 }
+
+bool GlyphPixelAt(std::string_view text, int spacing, int x, int y) {
+  if (x < 0 || y < 0) return false;
+  const int pitch = kGlyphW + spacing;
+  const size_t i = static_cast<size_t>(x / pitch);
+  return i < text.size() && GlyphPixel(text[i], x % pitch, y);
+}

@@ -14,3 +14,6 @@ int TextCells(std::string_view text, int spacing = 1);
 
 // Calls plot(x, y) in font pixels for every set pixel of the text, starting at (0, 0).
 void ForEachTextPixel(std::string_view text, int spacing, const std::function<void(int, int)>& plot);
+
+// Whether the text's font pixel (x, y) is set, with letters laid out at the given spacing.
+bool GlyphPixelAt(std::string_view text, int spacing, int x, int y);
