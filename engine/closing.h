@@ -1,0 +1,4 @@
+// The closing sequence: the only way the program ends.
+#pragma once
+
+[[noreturn]] void Finish();

@@ -1,0 +1,6 @@
+// Font handles by slot (Font 1..13) and by face and size (Fontb).
+#pragma once
+#include <vector>
+
+extern std::vector<int> Font;   // 20 entries
+extern std::vector<int> Fontb;  // 100 entries: face * 10 + size index

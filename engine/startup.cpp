@@ -1,0 +1,89 @@
+#include "engine/startup.h"
+
+#include "engine/debug_log.h"
+#include "engine/display.h"
+#include "engine/draw_layers.h"
+#include "engine/font_slots.h"
+#include "engine/frame.h"
+#include "engine/joysticks.h"
+#include "engine/settings.h"
+#include "engine/sound_slots.h"
+#include "engine/text.h"
+#include "engine/utilities.h"
+#include "game/game_tables.h"
+#include "game/title_screen.h"
+#include "menus/control_slots.h"
+#include "platform/audio.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/system.h"
+
+const std::string GameName1 = "Zibbo";
+const std::string GameName2 = "Rattlebang";
+std::string GameName;
+int SplashDeadline = 0;
+
+std::string GameFolder() { return RightPart("000" + Str(GameZindle), 3) + "/"; }
+
+void CreateEngineTables() {
+  MBeat.assign(5, "");
+  MBeatAt.assign(5, 0);
+  MBeatOn.assign(5, 0);
+  MDrum.assign(8, 0);
+  DrawMax.assign(20, 0);
+  DrawCount.assign(20, 0);
+  DrawMax[LayerMain] = 50000;
+  DrawMax[LayerGlow] = 50000;
+  Options.assign(100, 0);
+  ResolutionW.assign(2500, 0);
+  ResolutionH.assign(2500, 0);
+  Font.assign(20, 0);
+  Fontb.assign(100, 0);
+  CreateJoystickTables();
+  KeyV.assign(101, 0);
+  SetDefaultBindings();
+  SetDefaultOptions();
+  Channel.assign(260, 0);
+  sfx.assign(201, 0);
+}
+
+void OpenDebugLog() {
+  plat::ChangeDir("Files/");
+  DebugFile = plat::OpenWrite("Debug.txt", plat::WriteMode::Direct);
+  const std::string rule(28, '-');
+  Debug("Wendlemar's Plonkfest Engine");
+  Debug(rule);
+  Debug("Zindle #" + Str(GameZindle));
+  Debug(rule);
+  Debug(GameName);
+  Debug(rule);
+  Debug("");
+  Debug("Loading");
+}
+
+void StartUp() {
+  plat::Init();
+  GameName = "#" + Str(GameZindle) + " : " + GameName1 + " " + GameName2;
+  plat::SetAppTitle(GameName);
+  plat::HidePointer();
+  LastFrame = MMillisecs();
+  CreateEngineTables();
+  ProbeJoysticks();
+  plat::SetManualCollection();
+
+  OpenDebugLog();
+  AuxDrivers = plat::AudioDrivers();
+  ChooseAudioDriver(ReadSetupIni());
+  Debug("\tRequested Resolution : " + Str(Options[OptWidth]) + "x" + Str(Options[OptHeight]));
+  Debug("\tSetup Loaded");
+  Debug("");
+  Debug("Grabbing Previous Scores");
+  Debug("");
+
+  plat::ChangeDir(GameFolder());
+  SplashDeadline = MMillisecs() + 2500;
+  ChangeRes();
+  InitGameTables();
+  TitleScreen();
+  plat::EndProgram(0);
+}

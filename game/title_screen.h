@@ -1,0 +1,4 @@
+// The title screen loop, which never returns.
+#pragma once
+
+[[noreturn]] void TitleScreen();

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/headless.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/scenario.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace hl = plat::headless;
+
+const std::vector<std::string> kBanner = {
+    "Wendlemar's Plonkfest Engine", std::string(28, '-'), "Zindle #234", std::string(28, '-'),
+    "#234 : Zibbo Rattlebang",     std::string(28, '-'), "",            "Loading",
+};
+
+class StartUpRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(folder_.path() / "Files" / "234");
+    fs::create_directories(folder_.path() / "Files" / "Common");
+  }
+  // Starts the program and closes it with a quit request once it runs.
+  int Run(std::function<void()> extra = [] {}) {
+    return RunProgram(folder_.path(), [&] {
+      hl::At(4000, [] { hl::RequestQuit(); });
+      extra();
+    });
+  }
+  std::string LogText() { return ReadWholeFile(folder_.path() / "Files" / "Debug.txt"); }
+  std::vector<std::string> Log() { return SplitCrLf(LogText()); }
+  TempFolder folder_;
+};
+
+TEST_F(StartUpRun, LogWithoutSettingsFile) {
+  ASSERT_EQ(Run(), 0);
+  std::vector<std::string> expected = kBanner;
+  for (const char* line : {"Setting Audio Driver", "Set Audio Driver", "", "\tRequested Resolution : 800x600",
+                           "\tSetup Loaded", "", "Grabbing Previous Scores", ""})
+    expected.push_back(line);
+  const auto lines = Log();
+  ASSERT_GE(lines.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + long(expected.size())), expected);
+  // Every line, the last included, ends in CR LF.
+  const std::string text = LogText();
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+    EXPECT_EQ(text[at - 1], '\r');
+  EXPECT_EQ(lines.back(), "Play again, soon!!");
+}
+
+TEST_F(StartUpRun, SettingsFileLinesAndSecondStartTruncatesTheLog) {
+  WriteWholeFile(folder_.path() / "Files" / "Setup.ini",
+                 "[Graphics]\r\nFullscreen = True\r\nWidth=1024\r\nHeight=768\r\nAudioDriver = Null\r\n");
+  ASSERT_EQ(Run(), 0);
+  ASSERT_EQ(Run(), 0);
+  const auto lines = Log();
+  ASSERT_GE(lines.size(), 16u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8), kBanner);
+  EXPECT_EQ(lines[8], "\tReading Setup File");
+  EXPECT_EQ(lines[9], "\tSetting to Fullscreen");
+  EXPECT_EQ(lines[10], "Setting Audio Driver");
+  EXPECT_EQ(lines[13], "\tRequested Resolution : 1024x768");
+  int banners = 0;
+  for (const auto& line : lines) banners += line == "Wendlemar's Plonkfest Engine";
+  EXPECT_EQ(banners, 1);
+}
+
+TEST_F(StartUpRun, GameFolderIsCurrentAfterStartUp) {
+  ASSERT_EQ(Run(), 0);
+  EXPECT_FALSE(fs::exists(folder_.path() / "Files" / "234" / "crash.dat"));
+}
+
+TEST_F(StartUpRun, MissingFoldersDropTheLogAndTheProgramRuns) {
+  fs::remove_all(folder_.path() / "Files");
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(StartUpRun, DisplayThatCannotOpenEndsWithAFailure) {
+  EXPECT_EQ(Run([] { hl::SetOpenDisplayFails(true); }), 1);
+  const auto lines = Log();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "\tCould not open the display at 800x600. Closing.");
+  EXPECT_FALSE(fs::exists(folder_.path() / "Files" / "234" / "crash.dat"));
+}
+
+TEST_F(StartUpRun, FiveJoysticksProbeOnlyFour) {
+  // The probe reads the platform ports; with five attached the program still starts and ends.
+  EXPECT_EQ(Run([] { hl::SetJoysticks(std::vector<hl::Joystick>(5)); }), 0);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "tests/support/scenario.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "engine/startup.h"
+#include "platform/headless.h"
+
+std::filesystem::path BuiltRuntimeFolder() { return ZIBBO_RUNTIME_DIR; }
+
+void CopyRuntimeFiles(const std::filesystem::path& folder) {
+  std::filesystem::copy(BuiltRuntimeFolder() / "Files", folder / "Files",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+int RunProgram(const std::filesystem::path& folder, const std::function<void()>& script) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::chdir(folder.c_str()) != 0) ::_exit(120);
+    plat::headless::Reset();
+    script();
+    StartUp();
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return 128 + WTERMSIG(status);
+}
