@@ -17,3 +17,6 @@ extern long long CollectedMemory;  // released by the last collection
 constexpr int PauseNone = 0;
 constexpr int PauseContinue = 1;
 constexpr int PauseQuit = 99;
+
+// Ends every pass of every screen loop; returns the pause menu's answer or PauseNone.
+int fps(int target, int unused, int showPointer);
