@@ -19,7 +19,11 @@ std::array<SDL_JoystickID, kPorts> opened = [] {
 }();
 
 bool Ready() {
-  if (!SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return false;
+  if (!SDL_WasInit(SDL_INIT_JOYSTICK)) {
+    // Without the hint SDL updates joysticks only while a window of ours has the focus.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return false;
+  }
   SDL_PumpEvents();
   return true;
 }
