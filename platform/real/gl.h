@@ -1,0 +1,66 @@
+// OpenGL 3.3 core entry points, loaded through SDL once a context exists (gl::Clear, gl::DrawElements, ...).
+#pragma once
+#include <GL/glcorearb.h>
+
+#define ZIBBO_GL_FUNCTIONS(X)                                                            \
+  X(PFNGLGETSTRINGPROC, GetString)                                                       \
+  X(PFNGLGETINTEGERVPROC, GetIntegerv)                                                   \
+  X(PFNGLVIEWPORTPROC, Viewport)                                                         \
+  X(PFNGLCLEARCOLORPROC, ClearColor)                                                     \
+  X(PFNGLCLEARPROC, Clear)                                                               \
+  X(PFNGLENABLEPROC, Enable)                                                             \
+  X(PFNGLDISABLEPROC, Disable)                                                           \
+  X(PFNGLBLENDFUNCPROC, BlendFunc)                                                       \
+  X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                   \
+  X(PFNGLREADPIXELSPROC, ReadPixels)                                                     \
+  X(PFNGLFINISHPROC, Finish)                                                             \
+  X(PFNGLGENTEXTURESPROC, GenTextures)                                                   \
+  X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                             \
+  X(PFNGLBINDTEXTUREPROC, BindTexture)                                                   \
+  X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                                     \
+  X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                                               \
+  X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                               \
+  X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                               \
+  X(PFNGLGENBUFFERSPROC, GenBuffers)                                                     \
+  X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                               \
+  X(PFNGLBINDBUFFERPROC, BindBuffer)                                                     \
+  X(PFNGLBUFFERDATAPROC, BufferData)                                                     \
+  X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                           \
+  X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                                           \
+  X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                           \
+  X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                   \
+  X(PFNGLDRAWELEMENTSPROC, DrawElements)                                                 \
+  X(PFNGLCREATESHADERPROC, CreateShader)                                                 \
+  X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                 \
+  X(PFNGLCOMPILESHADERPROC, CompileShader)                                               \
+  X(PFNGLGETSHADERIVPROC, GetShaderiv)                                                   \
+  X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                                         \
+  X(PFNGLDELETESHADERPROC, DeleteShader)                                                 \
+  X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                               \
+  X(PFNGLATTACHSHADERPROC, AttachShader)                                                 \
+  X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)                                     \
+  X(PFNGLLINKPROGRAMPROC, LinkProgram)                                                   \
+  X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                                 \
+  X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                                       \
+  X(PFNGLUSEPROGRAMPROC, UseProgram)                                                     \
+  X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                                     \
+  X(PFNGLUNIFORM1IPROC, Uniform1i)                                                       \
+  X(PFNGLUNIFORM1FPROC, Uniform1f)                                                       \
+  X(PFNGLUNIFORM2FPROC, Uniform2f)                                                       \
+  X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                           \
+  X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                                     \
+  X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                                           \
+  X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                                 \
+  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                             \
+  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)
+
+namespace plat::real::gl {
+
+#define ZIBBO_GL_DECLARE(type, name) extern type name;
+ZIBBO_GL_FUNCTIONS(ZIBBO_GL_DECLARE)
+#undef ZIBBO_GL_DECLARE
+
+// Fills the entry points from the current context; false when one is missing.
+bool Load();
+
+}  // namespace plat::real::gl

@@ -1,0 +1,19 @@
+// The one SDL window and OpenGL context of the real back-end. Both are made by the first opened
+// display and kept until the program ends, so images and fonts outlive a change of display.
+#pragma once
+
+struct SDL_Window;
+
+namespace plat::real {
+
+SDL_Window* Window();  // nullptr before the first display
+// Window points (as SDL reports the pointer) to design units of the presented picture, and back.
+void WindowToDesign(int wx, int wy, float& dx, float& dy);
+void DesignToWindow(float dx, float dy, int& wx, int& wy);
+// Design units to framebuffer pixels.
+float DesignToPixelX(float x);
+float DesignToPixelY(float y);
+// Destroys the context and the window, for the end of the program.
+void DestroyWindow();
+
+}  // namespace plat::real
