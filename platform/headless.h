@@ -82,6 +82,7 @@ struct DrawCall {
   std::string text;
   int mode = 0;  // Present: its mode; OpenDisplay: depth
 };
+// The calls since the last ClearRecorded; a very long run keeps only its latest 100000 or more.
 const std::vector<DrawCall>& Recorded();
 void ClearRecorded();
 // One line per call, for a reader to diff.

@@ -34,7 +34,14 @@ void Advance(long long micros) {
   }
 }
 
-void Record(DrawCall call) { M().recorded.push_back(std::move(call)); }
+// Long runs (the engine test draws millions of sprites) keep only their most recent calls.
+constexpr std::size_t kRecordLimit = 200000;
+
+void Record(DrawCall call) {
+  std::vector<DrawCall>& recorded = M().recorded;
+  if (recorded.size() >= kRecordLimit) recorded.erase(recorded.begin(), recorded.begin() + kRecordLimit / 2);
+  recorded.push_back(std::move(call));
+}
 
 DrawCall StateCall(CallKind kind) {
   const Machine& m = M();

@@ -7,6 +7,7 @@
 
 #include "engine/startup.h"
 #include "platform/headless.h"
+#include "tests/support/temp_folder.h"
 
 std::filesystem::path BuiltRuntimeFolder() { return ZIBBO_RUNTIME_DIR; }
 
@@ -21,6 +22,10 @@ int RunProgram(const std::filesystem::path& folder, const std::function<void()>&
   if (child == 0) {
     if (::chdir(folder.c_str()) != 0) ::_exit(120);
     plat::headless::Reset();
+    // Drawing costs a little, so the engine test ends after its first counts; scripts may change it.
+    plat::headless::SetCostPerImage(0.01);
+    const std::string drawing = (folder / "drawing.txt").string();
+    plat::headless::OnEndProgram([drawing](int) { WriteWholeFile(drawing, plat::headless::DescribeRecorded()); });
     script();
     StartUp();
   }

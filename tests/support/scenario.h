@@ -1,5 +1,6 @@
 // Runs the program's real entry in a child process, in a folder of the test's choosing, after a
-// script has set the headless machine up; returns the child's exit code.
+// script has set the headless machine up; returns the child's exit code. When the program ends, what
+// it drew (its most recent calls) is written to drawing.txt in the folder, one call per line.
 #pragma once
 #include <filesystem>
 #include <functional>

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the game and starts it in a real window (under Xvfb when there is no display).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+bash "$top/tools/install-packages.sh"
+build="$top/build"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target zibbo -j"$(nproc)"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found: starting the game under Xvfb (a virtual screen you cannot see)."
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$build/game/zibbo"
+fi
+exec "$build/game/zibbo"
