@@ -49,6 +49,7 @@ class OpenALWave : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     // OpenAL Soft reads its configuration once per process: one wave file serves every test.
+    if (dir_) return;
     dir_ = new std::string(wavtest::MakeTempDir());
     std::ofstream(*dir_ + "/alsoft.conf") << "[general]\ndrivers=wave\n[wave]\nfile=" << *dir_ << "/mix.wav\n";
     setenv("ALSOFT_CONF", (*dir_ + "/alsoft.conf").c_str(), 1);
