@@ -92,9 +92,12 @@ void Locomotive(Image& img) {
   FillRect(img, 9, 1, 7, 2, kSmoke[2]);
   FillRect(img, 9, 1, 7, 1, kSmoke[3]);
   // steam dome, sand box and whistle
-  FillEllipse(img, 43, 9, 5, 4, kBrass);
-  FillRect(img, 38, 7, 11, 3, kBrass);
-  ShadeBall(img, 43, 8, 5, {rgb(160, 110, 30), kBrass, kBrassLight, rgb(255, 250, 210)});
+  Image dome(img.width(), img.height());
+  FillEllipse(dome, 43, 9.5f, 5.5f, 5, kBrass);
+  ShadeBall(dome, 43, 9.5f, 5.5f, {rgb(160, 110, 30), kBrass, kBrassLight, rgb(255, 250, 210)});
+  FillRect(dome, 0, 9, img.width(), 23, kClear);   // only the part above the boiler
+  FillRect(dome, 36, 8, 15, 1, rgb(180, 130, 40));  // its flange
+  img.paste(dome, 0, 0);
   FillRect(img, 57, 6, 6, 4, kGreen[1]);
   FillRect(img, 57, 6, 6, 1, kGreen[3]);
   FillRect(img, 56, 5, 8, 1, kGreen[2]);
