@@ -27,7 +27,6 @@ Image KeyCap() {
   Image c = Cell();
   FillRect(c, 1, 2, 14, 13, kDark);   // skirt
   FillRect(c, 2, 1, 12, 1, kDark);
-  FillRect(c, 2, 15, 12, 0, kDark);
   FillRect(c, 2, 2, 12, 10, kMid);    // sloping sides
   FillRect(c, 3, 2, 10, 9, kLight);   // top face
   FillRect(c, 3, 2, 10, 1, kWhite);

@@ -304,9 +304,10 @@ void GoodsWagon(Image& img, int x) {
   for (int c = 0; c < 3; ++c) FillRect(img, x + 22 + c * 3, 7, 2, 1, rgb(170, 190, 200));
   FillEllipse(img, x + 42, 10, 6, 5, kWood[1]);             // barrel
   FillRect(img, x + 37, 8, 11, 1, kIron), FillRect(img, x + 37, 12, 11, 1, kIron);
-  FillRect(img, x + 52, 4, 16, 10, rgb(210, 170, 90));      // a big crate marked with a star
+  FillRect(img, x + 52, 4, 16, 10, rgb(210, 170, 90));      // a big crate stencilled Z
   FillRect(img, x + 52, 4, 16, 1, rgb(240, 210, 140));
-  FillRect(img, x + 59, 7, 2, 4, kRed), FillRect(img, x + 58, 8, 4, 2, kRed);
+  FillRect(img, x + 57, 6, 6, 1, kRed), FillRect(img, x + 57, 11, 6, 1, kRed);
+  for (int i = 0; i < 4; ++i) img.set(x + 61 - i, 7 + i, kRed);
   ShadedBand(img, x, 12, w, 10, kWood, false);
   for (int y = 14; y < 22; y += 3) FillRect(img, x, y, w, 1, kWood[0]);
   for (int i = 0; i < w; i += 19) FillRect(img, x + i, 12, 2, 10, kIron);
@@ -315,20 +316,20 @@ void GoodsWagon(Image& img, int x) {
 }
 
 void GuardsVan(Image& img, int x) {
-  const int w = 30;
+  const int w = 24;
   Roof(img, x, w, 4, kSmoke);
   ShadedBand(img, x, 8, w, 14, kCircus, false);
   FillRect(img, x, 8, w, 1, kCircus[3]);
-  FillRect(img, x + 4, 9, 7, 6, kInk);
-  FillRect(img, x + 5, 10, 5, 5, rgb(255, 220, 120));       // lit window
-  FillRect(img, x + 16, 10, 8, 11, kCircus[0]);             // door
-  FillRect(img, x + 17, 11, 6, 4, kCircus[2]);
-  img.set(x + 17, 16, kBrass);
-  FillRect(img, x + w - 1, 11, 2, 4, kRedLight);            // tail lamp
-  FillRect(img, x + w - 1, 11, 1, 1, rgb(255, 220, 200));
+  FillRect(img, x + 3, 9, 6, 6, kInk);
+  FillRect(img, x + 4, 10, 4, 5, rgb(255, 220, 120));       // lit window
+  FillRect(img, x + 12, 10, 7, 11, kCircus[0]);             // door
+  FillRect(img, x + 13, 11, 5, 4, kCircus[2]);
+  img.set(x + 13, 16, kBrass);
+  FillRect(img, x + w, 11, 2, 4, kRedLight);                // tail lamp
+  img.set(x + w, 11, rgb(255, 220, 200));
   FillRect(img, x, 22, w, 2, kIron);
-  Wheel(img, x + 7.5f, 27.5f, 3.5f, kIron, 5, false);
-  Wheel(img, x + w - 7.5f, 27.5f, 3.5f, kIron, 5, false);
+  Wheel(img, x + 6.0f, 27.5f, 3.5f, kIron, 5, false);
+  Wheel(img, x + w - 6.0f, 27.5f, 3.5f, kIron, 5, false);
 }
 
 }  // namespace
@@ -345,8 +346,8 @@ Image MakeTrain() {
   PassengerCarriage(train, 326, kBlue, 1);
   Coupling(train, 402, 408, 22);
   GoodsWagon(train, 408);
-  Coupling(train, 484, 478 + 12, 22);
-  GuardsVan(train, 480);
+  Coupling(train, 484, 487, 22);
+  GuardsVan(train, 486);
   Outline(train, kInk);
   return train;
 }
