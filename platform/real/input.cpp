@@ -60,6 +60,10 @@ void Handle(const SDL_Event& e) {
     case SDL_QUIT:
       quitRequested = true;
       break;
+    case SDL_WINDOWEVENT:
+      // The hidden window that holds the context keeps SDL from turning a close into a quit.
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested = true;
+      break;
     case SDL_KEYDOWN: {
       int vk = VirtualKey(e.key.keysym.scancode);
       if (vk > 0 && vk < 256) {

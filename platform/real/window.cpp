@@ -13,6 +13,9 @@ namespace plat::real {
 
 namespace {
 
+// The context lives on a hidden window of its own, so that it and everything made in it
+// survive while display windows come and go.
+SDL_Window* keeper = nullptr;
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool open = false;
@@ -27,27 +30,40 @@ bool EnsureVideo() {
   return false;
 }
 
-bool CreateWindow(int w, int h) {
+bool EnsureContext() {
+  if (context) return true;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-  window = SDL_CreateWindow(AppTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                            SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  if (!window) {
-    std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
-    return false;
-  }
-  context = SDL_GL_CreateContext(window);
-  if (!context || SDL_GL_MakeCurrent(window, context) != 0 || !RendererInit()) {
+  keeper = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (keeper) context = SDL_GL_CreateContext(keeper);
+  if (!context || SDL_GL_MakeCurrent(keeper, context) != 0 || !RendererInit()) {
     std::fprintf(stderr, "OpenGL 3.3 core context: %s\n", SDL_GetError());
     DestroyWindow();
     return false;
   }
   SDL_StartTextInput();
   return true;
+}
+
+// A full screen window is made full screen from the start: without a window manager, X never
+// resizes a window that turns full screen later.
+bool CreateDisplayWindow(int w, int h, bool fullscreen) {
+  Uint32 flags = SDL_WINDOW_OPENGL | (fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
+  window = SDL_CreateWindow(AppTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                            flags);
+  if (window && SDL_GL_MakeCurrent(window, context) == 0) {
+    if (fullscreen) PlaceFullscreenWindow(window);
+    return true;
+  }
+  std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
+  if (window) SDL_DestroyWindow(window);
+  window = nullptr;
+  SDL_GL_MakeCurrent(keeper, context);
+  return false;
 }
 
 void SwapInterval(int interval) {
@@ -63,8 +79,9 @@ SDL_Window* Window() { return window; }
 void DestroyWindow() {
   if (context) SDL_GL_DeleteContext(context);
   if (window) SDL_DestroyWindow(window);
+  if (keeper) SDL_DestroyWindow(keeper);
   context = nullptr;
-  window = nullptr;
+  window = keeper = nullptr;
   open = false;
 }
 
@@ -127,37 +144,31 @@ bool DisplayModeExists(int w, int h, int depth, int refresh) {
 
 void SelectGLDriver(int) {}
 
-bool OpenDisplay(int w, int h, int depth, int refresh, int) {
+// A full screen takes the mode closest to the size; the refresh rate is left to the system.
+bool OpenDisplay(int w, int h, int depth, int, int) {
   if (w <= 0 || h <= 0 || !EnsureVideo()) return false;
   if (open) CloseDisplay();
-  if (!window && !CreateWindow(w, h)) return false;
-  SDL_SetWindowTitle(window, AppTitle().c_str());
-  SDL_SetWindowFullscreen(window, 0);
-  SDL_SetWindowSize(window, w, h);
-  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  if (depth != 0) {
-    SDL_DisplayMode want{SDL_PIXELFORMAT_UNKNOWN, w, h, refresh, nullptr};
-    SDL_DisplayMode got{};
-    if (SDL_GetClosestDisplayMode(0, &want, &got)) SDL_SetWindowDisplayMode(window, &got);
-    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) != 0)
-      std::fprintf(stderr, "full screen: %s\n", SDL_GetError());
+  if (!EnsureContext() || !CreateDisplayWindow(w, h, depth != 0)) return false;
+  if (!ResizeTarget(w, h)) {
+    CloseDisplay();
+    return false;
   }
-  SDL_ShowWindow(window);
-  if (!ResizeTarget(w, h)) return false;
   open = true;
   width = w;
   height = h;
+  swapInterval = -2;
   ResetDrawState();
   SetVirtualResolution(float(w), float(h));
   return true;
 }
 
 void CloseDisplay() {
-  if (!open) return;
+  if (!window) return;
   Flush();
   open = false;
-  if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window, 0);
-  SDL_HideWindow(window);
+  SDL_GL_MakeCurrent(keeper, context);
+  SDL_DestroyWindow(window);
+  window = nullptr;
 }
 
 bool DisplayOpen() { return open; }

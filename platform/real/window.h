@@ -13,6 +13,8 @@ void DesignToWindow(float dx, float dy, int& wx, int& wy);
 // Design units to framebuffer pixels.
 float DesignToPixelX(float x);
 float DesignToPixelY(float y);
+// Puts a full screen window over the whole screen where no window manager does it.
+void PlaceFullscreenWindow(SDL_Window* window);
 // Destroys the context and the window, for the end of the program.
 void DestroyWindow();
 
