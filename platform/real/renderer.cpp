@@ -27,27 +27,33 @@ void main() {
 }
 )";
 
-// uAlphaCut discards the transparent half for the mask blend; uShade fades a multiplied source
-// towards white by its alpha, so transparent texels leave the destination alone.
-const char* kFragmentShader = R"(#version 330 core
+// Three fragment programs, so the common case pays for no test: plain (solid, alpha, light);
+// mask, which drops the transparent half and draws the rest opaque; shade, which fades a
+// multiplied source towards white by its alpha, so transparent texels leave the destination alone.
+const char* kFragmentHead = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColour;
 uniform sampler2D uTexture;
-uniform float uAlphaCut;
-uniform int uShade;
 out vec4 fragColour;
-void main() {
-  vec4 c = texture(uTexture, vUv) * vColour;
-  if (c.a < uAlphaCut) discard;
-  if (uShade == 1) c.rgb = mix(vec3(1.0), c.rgb, c.a);
-  if (uAlphaCut > 0.0) c.a = 1.0;
-  fragColour = c;
-}
 )";
+const char* kFragmentBodies[3] = {
+    "void main() { fragColour = texture(uTexture, vUv) * vColour; }\n",
+    R"(void main() {
+  vec4 c = texture(uTexture, vUv) * vColour;
+  if (c.a < 0.5) discard;
+  fragColour = vec4(c.rgb, 1.0);
+}
+)",
+    R"(void main() {
+  vec4 c = texture(uTexture, vUv) * vColour;
+  fragColour = vec4(mix(vec3(1.0), c.rgb, c.a), 1.0);
+}
+)"};
+enum Program { kPlain, kMask, kShade };
 
 bool ready = false;
-GLuint program = 0, vao = 0, vbo = 0, ibo = 0, white = 0;
-GLint uScale = -1, uAlphaCut = -1, uShade = -1;
+GLuint programs[3] = {}, vao = 0, vbo = 0, ibo = 0, white = 0;
+GLint uScale[3] = {-1, -1, -1};
 std::size_t indexQuads = 0;  // quads the index buffer covers
 GLuint fbo = 0, fboTexture = 0;
 int targetWidth = 0, targetHeight = 0;
@@ -57,9 +63,10 @@ bool blendApplied = false;
 GLuint boundTexture = 0;
 std::vector<std::uint32_t> indexScratch;
 
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const char* head, const char* body) {
   GLuint shader = gl::CreateShader(kind);
-  gl::ShaderSource(shader, 1, &source, nullptr);
+  const char* parts[2] = {head, body};
+  gl::ShaderSource(shader, body ? 2 : 1, parts, nullptr);
   gl::CompileShader(shader);
   GLint ok = 0;
   gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -71,6 +78,22 @@ GLuint Compile(GLenum kind, const char* source) {
     return 0;
   }
   return shader;
+}
+
+GLuint Link(GLuint vs, GLuint fs) {
+  GLuint program = gl::CreateProgram();
+  gl::AttachShader(program, vs);
+  gl::AttachShader(program, fs);
+  gl::LinkProgram(program);
+  GLint ok = 0;
+  gl::GetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    gl::GetProgramInfoLog(program, sizeof log, nullptr, log);
+    std::fprintf(stderr, "shader program: %s\n", log);
+    return 0;
+  }
+  return program;
 }
 
 void ApplyBlend(BlendMode mode) {
@@ -95,8 +118,8 @@ void ApplyBlend(BlendMode mode) {
       gl::BlendFunc(GL_SRC_ALPHA, GL_ONE);
       break;
   }
-  gl::Uniform1f(uAlphaCut, mode == BlendMode::Mask ? 0.5f : -1.0f);
-  gl::Uniform1i(uShade, mode == BlendMode::Shade ? 1 : 0);
+  Program program = mode == BlendMode::Mask ? kMask : mode == BlendMode::Shade ? kShade : kPlain;
+  gl::UseProgram(programs[program]);
 }
 
 void EnsureIndices(std::size_t quads) {
@@ -134,28 +157,18 @@ void Parameters(bool filtered) {
 bool RendererInit() {
   if (ready) return true;
   if (!gl::Load()) return false;
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  if (!vs || !fs) return false;
-  program = gl::CreateProgram();
-  gl::AttachShader(program, vs);
-  gl::AttachShader(program, fs);
-  gl::LinkProgram(program);
-  gl::DeleteShader(vs);
-  gl::DeleteShader(fs);
-  GLint ok = 0;
-  gl::GetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    gl::GetProgramInfoLog(program, sizeof log, nullptr, log);
-    std::fprintf(stderr, "shader program: %s\n", log);
-    return false;
+  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, nullptr);
+  if (!vs) return false;
+  for (int p = 0; p < 3; ++p) {
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentHead, kFragmentBodies[p]);
+    programs[p] = fs ? Link(vs, fs) : 0;
+    if (fs) gl::DeleteShader(fs);
+    if (!programs[p]) return false;
+    gl::UseProgram(programs[p]);
+    uScale[p] = gl::GetUniformLocation(programs[p], "uScale");
+    gl::Uniform1i(gl::GetUniformLocation(programs[p], "uTexture"), 0);
   }
-  gl::UseProgram(program);
-  uScale = gl::GetUniformLocation(program, "uScale");
-  uAlphaCut = gl::GetUniformLocation(program, "uAlphaCut");
-  uShade = gl::GetUniformLocation(program, "uShade");
-  gl::Uniform1i(gl::GetUniformLocation(program, "uTexture"), 0);
+  gl::DeleteShader(vs);
 
   gl::GenVertexArrays(1, &vao);
   gl::BindVertexArray(vao);
@@ -219,7 +232,14 @@ void SetDesignSize(float width, float height) {
   designHeight = height;
   if (!ready) return;
   Flush();
-  gl::Uniform2f(uScale, width != 0 ? 2.0f / width : 0.0f, height != 0 ? -2.0f / height : 0.0f);
+  // Every program gets the scale; the one in use stays in use.
+  GLint current = 0;
+  gl::GetIntegerv(GL_CURRENT_PROGRAM, &current);
+  for (int p = 0; p < 3; ++p) {
+    gl::UseProgram(programs[p]);
+    gl::Uniform2f(uScale[p], width != 0 ? 2.0f / width : 0.0f, height != 0 ? -2.0f / height : 0.0f);
+  }
+  gl::UseProgram(GLuint(current));
 }
 
 void Flush() {
