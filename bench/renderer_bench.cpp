@@ -1,7 +1,9 @@
 // The engine test's drawing work on the real renderer: the loading stripes, then count + 1 frames
 // of a 16x16 icon, each turned at random, scaled 2, black at alpha 0 with alpha blending, in a
-// 1280x960 design space on an 800x600 window. Prints the milliseconds per frame and the largest
-// count (in steps of 500) that keeps 58 frames a second.
+// 1280x960 design space on an 800x600 window. Prints the milliseconds per frame, the frame rate
+// the per-frame service would then reach (a pass lasts at least 15 ms and sleeps at least 1 ms
+// after drawing), and the largest count (in steps of 500) that keeps 58 frames a second.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -71,18 +73,18 @@ int main(int argc, char** argv) {
     plat::EndProgram(0);
   }
 
-  const double budgetMs = 1000.0 / 58;
   int best = 0;
   bool failed = false;  // like the engine test, the first count that fails ends the climb
-  std::printf("sprites  ms/frame\n");
+  std::printf("sprites  ms/frame  fps\n");
   for (int count = 500; count <= 20000; count += 500) {
     double ms = MsPerFrame(icon, count);
-    bool holds = ms <= budgetMs;
+    int fps = int(1000 / std::max(15.0, ms + 1));
+    bool holds = fps >= 58;
     if (count > 500 && !failed) {
       if (holds) best = count;
       else failed = true;
     }
-    std::printf("%7d  %8.2f%s\n", count, ms, holds ? "" : "  (below 58 fps)");
+    std::printf("%7d  %8.2f  %3d\n", count, ms, fps);
     std::fflush(stdout);
   }
   std::printf("largest count holding 58 fps: %d\n", best);
