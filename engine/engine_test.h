@@ -1,0 +1,8 @@
+// The engine test: how many sprites this machine draws per frame at the wanted rate, which sets the
+// draw layers' budgets (and frame skipping on a slow machine).
+#pragma once
+
+extern int UseFPS;  // target rate of the last test, 60 or 30
+
+// Runs after every display set-up; scale is the size factor of the test sprites. Returns 0.
+int AimFor(int target, int scale);

@@ -1,0 +1,13 @@
+#include "engine/loading_stripes.h"
+
+#include "engine/display.h"
+#include "engine/draw.h"
+#include "platform/draw.h"
+
+void DrawLoadingStripes() {
+  SetRot(-45);
+  for (int fx = 0, k = 0; fx <= VorScrh; fx += 10, ++k) {
+    SetCol(0, 0, 50 + 0.5f * float(k + 1));
+    plat::DrawRect(-100, float(3 * fx), float(VorScrw + 1800), 30);
+  }
+}

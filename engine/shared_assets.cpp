@@ -1,0 +1,139 @@
+// Loading the shared assets after every opening of the display, with the loading picture and the
+// jingle on the very first one.
+#include "engine/shared_assets.h"
+
+#include "engine/debug_log.h"
+#include "engine/display.h"
+#include "engine/draw.h"
+#include "engine/font_slots.h"
+#include "engine/loading_stripes.h"
+#include "engine/settings.h"
+#include "engine/sound_slots.h"
+#include "engine/startup.h"
+#include "engine/text.h"
+#include "platform/audio.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/system.h"
+#include "results/results_file.h"
+
+const std::string MainFont = "SVBasicManual";
+const std::string SubFont = "Blue Highway";
+
+int CommonIconsF = 0;
+int CommonIcons = 0;
+int logo = 0, BrimLogo = 0;
+int BadgeGet = 0;
+int BadgeIcons = 0;
+
+namespace {
+
+const std::string kDisplayFace = "Acknowledge TT QVM";
+
+// Images and fonts belong to the display, so each reload lets go of the previous ones.
+void ReplaceImage(int& handle, int fresh) {
+  if (handle) plat::FreeImage(handle);
+  handle = fresh;
+}
+void ReplaceFont(int& handle, int fresh) {
+  if (handle) plat::FreeImageFont(handle);
+  handle = fresh;
+}
+void ReplaceSound(int& handle, int fresh) {
+  if (handle) plat::FreeSound(handle);
+  handle = fresh;
+}
+
+const std::string& SlotFace(int slot) {
+  if (slot >= 10) return kDisplayFace;
+  if (slot >= 5 && slot <= 7) return SubFont;
+  return MainFont;
+}
+const std::string& FontbFace(int index) {
+  static const std::string* const kFaces[3] = {&MainFont, &SubFont, &kDisplayFace};
+  return *kFaces[index / 10];
+}
+
+void LoadFonts() {
+  Debug("\tDefault Fonts");
+  for (int slot = 1; slot <= 13; ++slot)
+    ReplaceFont(Font[slot], plat::LoadImageFont(SlotFace(slot) + ".ttf", FontSlotSize(slot, MyScrw), plat::kFontSmooth));
+  for (int face = 0; face < 3; ++face)
+    for (int size = 0; size <= 8; ++size) {
+      const int index = face * 10 + size;
+      ReplaceFont(Fontb[index], plat::LoadImageFont(FontbFace(index) + ".ttf", FontbSize(index, MyScrw), plat::kFontSmooth));
+    }
+}
+
+void ShowLoadingPicture() {
+  CLS3d(1);
+  ResetDraw();
+  DrawLoadingStripes();
+  ResetDraw();
+  SetSize(1.5f);
+  plat::DrawImage(logo, 0.4f * float(VorScrh), 0.3f * float(VorScrh), 0);
+  plat::DrawImage(BrimLogo, float(VorScrw) - 0.4f * float(VorScrh), 0.7f * float(VorScrh), 0);
+  SetSize(1);
+
+  Channel[ChannelJingle] = plat::CueSound(BadgeGet);
+  if (const int channel = Channel[ChannelJingle]) {
+    plat::SetChannelVolume(channel, float(Options[OptSound] * Options[OptMaster] / 100.0 / 100.0));
+    plat::ResumeChannel(channel);
+  }
+  plat::Present(-1);
+}
+
+void LoadSoundEffects() {
+  Debug("");
+  Debug("Loading Sound effects");
+  for (int n = 1; n <= 200; ++n) {
+    const std::string name = RightPart("000" + Str(n), 3) + ".wav";
+    if (plat::FileType(name) == 0) continue;
+    Debug("\tSFX(" + Str(n) + ")");
+    ReplaceSound(sfx[n], plat::LoadSound(name, 0));
+  }
+  Debug("Sounds loaded");
+  Debug("");
+}
+
+}  // namespace
+
+int LoadCommon() {
+  plat::AutoMidHandle(true);
+  Debug("");
+  Debug("Loading : Common Objects");
+  Debug("");
+  Debug("Switching to Default Folder");
+  Debug("");
+  plat::ChangeDir("../");
+  plat::ChangeDir("Common/");
+
+  LoadFonts();
+
+  Debug("\tDefault Icons");
+  ReplaceImage(CommonIconsF, plat::LoadAnimImage("icons.png", 16, 16, 0, 64, plat::kImageMasked | plat::kImageFiltered));
+  ReplaceImage(CommonIcons, plat::LoadAnimImage("icons.png", 16, 16, 0, 64, plat::kImageMasked));
+
+  Debug("\tLogos");
+  ReplaceImage(logo, plat::LoadImage("logo.png", plat::kImageMasked | plat::kImageFiltered));
+  ReplaceImage(BrimLogo, plat::LoadImage("Brimquay.png", plat::kImageMasked | plat::kImageFiltered));
+
+  Debug("\tBadgeGet");
+  ReplaceSound(BadgeGet, plat::LoadSound("badgeget.wav", 0));
+
+  if (FirstRun == 0) {
+    ShowLoadingPicture();
+    FirstRun = 1;
+  }
+
+  Debug("");
+  Debug("Switching to Game Folder");
+  plat::ChangeDir("../");
+  plat::ChangeDir(GameFolder());
+
+  ReplaceImage(BadgeIcons, plat::LoadAnimImage("badges.png", 64, 64, 0, 16, plat::kImageMasked | plat::kImageFiltered));
+
+  LoadSoundEffects();
+  LoadScores();
+  return 0;
+}

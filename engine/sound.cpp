@@ -1,0 +1,51 @@
+#include "engine/sound.h"
+
+#include <algorithm>
+
+#include "engine/settings.h"
+#include "engine/sound_slots.h"
+#include "platform/audio.h"
+
+int LChan = FirstEffectSlot;
+int MusicChannel = 0;
+
+namespace {
+float Volume(int setting) { return float(Options[setting] * Options[OptMaster] / 100.0 / 100.0); }
+}  // namespace
+
+int PlaySFX(int n, float rate, float vol, float pan) {
+  if (Options[OptSound] <= 0 || n < 1 || n > 200 || sfx[n] == 0) return 0;
+  if (++LChan > LastEffectSlot) LChan = FirstEffectSlot;
+  vol = std::clamp(vol, 0.f, 1.f);
+  rate = std::clamp(rate, 0.25f, 4.f);
+  pan = std::clamp(pan, -1.f, 1.f);
+
+  int& slot = Channel[LChan];
+  // A stopped channel is spent; one that finished on its own can be cued again.
+  if (slot && plat::ChannelPlaying(slot)) {
+    plat::StopChannel(slot);
+    slot = 0;
+  }
+  if (slot == 0) slot = plat::AllocChannel();
+  plat::CueSound(sfx[n], slot);
+  if (slot) {
+    plat::SetChannelVolume(slot, Volume(OptSound) * vol);
+    plat::SetChannelPan(slot, pan);
+    plat::SetChannelRate(slot, rate);
+    plat::ResumeChannel(slot);
+  }
+  return 0;
+}
+
+int PlayMusic(int sound) {
+  if (Options[OptMusic] <= 0) return 0;
+  if (MusicChannel) {
+    plat::StopChannel(MusicChannel);
+    MusicChannel = 0;
+  }
+  MusicChannel = plat::AllocChannel();
+  plat::CueSound(sound, MusicChannel);
+  plat::SetChannelVolume(MusicChannel, Volume(OptMusic));
+  plat::ResumeChannel(MusicChannel);
+  return 0;
+}

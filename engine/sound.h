@@ -1,0 +1,14 @@
+// Numbered sound effects on a pool of channels used in turn, and music on a channel of its own,
+// both at the player's volumes.
+#pragma once
+
+extern int LChan;         // the effect pool slot used last (pool 20..255 of Channel)
+extern int MusicChannel;  // the channel of PlayMusic
+
+constexpr int FirstEffectSlot = 20;
+constexpr int LastEffectSlot = 255;
+
+// Effect n (1..200) at a rate (1 = its own, 0.25..4), a volume factor (0..1) and a pan (-1..1).
+int PlaySFX(int n, float rate, float vol, float pan);
+// Plays the sound once, stopping the music before it; nothing when the music volume is 0.
+int PlayMusic(int sound);
