@@ -17,6 +17,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "results/scores.h"
 
 const std::string GameName1 = "Zibbo";
 const std::string GameName2 = "Rattlebang";
@@ -40,6 +41,7 @@ void CreateEngineTables() {
   Font.assign(20, 0);
   Fontb.assign(100, 0);
   CreateJoystickTables();
+  CreateResultTables();
   KeyV.assign(101, 0);
   SetDefaultBindings();
   SetDefaultOptions();

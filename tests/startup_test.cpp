@@ -23,10 +23,11 @@ class StartUpRun : public ::testing::Test {
     fs::create_directories(folder_.path() / "Files" / "234");
     fs::create_directories(folder_.path() / "Files" / "Common");
   }
-  // Starts the program and closes it with a quit request once it runs.
+  // Starts the program and closes it with quit requests once it runs.
   int Run(std::function<void()> extra = [] {}) {
     return RunProgram(folder_.path(), [&] {
-      hl::At(4000, [] { hl::RequestQuit(); });
+      // The first request closes the game, a later one ends the thank-you screen's wait.
+      for (int ms = 4000; ms <= 14000; ms += 100) hl::At(ms, [] { hl::RequestQuit(); });
       extra();
     });
   }
@@ -53,9 +54,13 @@ TEST_F(StartUpRun, LogWithoutSettingsFile) {
 }
 
 TEST_F(StartUpRun, SettingsFileLinesAndSecondStartTruncatesTheLog) {
-  WriteWholeFile(folder_.path() / "Files" / "Setup.ini",
-                 "[Graphics]\r\nFullscreen = True\r\nWidth=1024\r\nHeight=768\r\nAudioDriver = Null\r\n");
+  const auto setup = [&] {
+    WriteWholeFile(folder_.path() / "Files" / "Setup.ini",
+                   "[Graphics]\r\nFullscreen = True\r\nWidth=1024\r\nHeight=768\r\nAudioDriver = Null\r\n");
+  };
+  setup();
   ASSERT_EQ(Run(), 0);
+  setup();  // the first run's closing wrote its own settings
   ASSERT_EQ(Run(), 0);
   const auto lines = Log();
   ASSERT_GE(lines.size(), 16u);

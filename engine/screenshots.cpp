@@ -1,0 +1,49 @@
+#include "engine/screenshots.h"
+
+#include <string_view>
+
+#include "engine/comments.h"
+#include "engine/debug_log.h"
+#include "engine/display.h"
+#include "engine/draw.h"
+#include "engine/font_slots.h"
+#include "engine/startup.h"
+#include "engine/text.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/system.h"
+
+void SaveScreenshot() {
+  Debug("");
+  Debug("\tScreenshot");
+  plat::ChangeDir("..");
+  Debug("\tGrabbing Screenshot");
+  const int picture = plat::GrabPixmap(0, 0, MyScrw, MyScrh);
+
+  // Saving at the highest compression takes a while, so say so first.
+  ResetDraw();
+  plat::SetImageFont(Font[5]);
+  Text(VorScrw / 2, VorScrh / 2 - 30, "Saving Screenshot", AlignCentre, AlignCentre);
+  plat::SetImageFont(Font[6]);
+  Text(VorScrw / 2, VorScrh / 2 + 30, "Sometimes, this takes a while!", AlignCentre, AlignCentre);
+  plat::Present(-1);
+
+  const std::string time = plat::CurrentTime();
+  const std::string date = plat::CurrentDate();
+  const std::string name = SFW(GameName1 + " " + GameName2 + " (Screenshot_" + date + "_" + time + ")") + ".png";
+  Debug("\tSaving Screenshot : " + name);
+  const bool saved = plat::SavePixmapPNG(picture, name, 9);
+  plat::FreePixmap(picture);
+  Debug("\tSaved Screenshot " + Str(saved ? 1 : 0));
+  Debug("");
+  plat::ChangeDir(GameFolder());
+  AddComment(saved ? "Saved Screenshot" : "Screenshot failed", 1);
+}
+
+std::string SFW(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (std::string_view("#',`.\\/:|*?\"").find(c) == std::string_view::npos) out.push_back(c);
+  return out;
+}

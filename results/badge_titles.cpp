@@ -1,0 +1,3 @@
+#include "results/badge_titles.h"
+
+std::vector<std::string> BadgeT;

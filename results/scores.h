@@ -1,0 +1,34 @@
+// The result record of one game and the result history, held newest first.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Scores {
+  long long Score = 0;
+  long long Timestamp = 0;
+  int Badges = 0;
+  std::string Name;
+  std::vector<int> Best = std::vector<int>(31, 0);  // slots 1..30
+  int Level = 0;
+  int GameMode = 0;  // 1 Easy, 2 Medium, 3 Hard
+  int GameFlags = 0;
+  int Quit = 0;  // 1 when the pause menu's Quit ended the game
+
+  // Below 0 when this record is newer than the other, 0 for equal stamps, 1 for no record.
+  int Compare(const Scores* other) const;
+};
+
+using ScoresRef = std::shared_ptr<Scores>;
+
+extern std::vector<ScoresRef> Highscores;  // the result history, newest first
+extern ScoresRef High;                     // the record at hand
+extern std::string MyName;                 // the player name
+extern std::vector<ScoresRef> HighTable;   // 50 entries: the results chart's best table
+
+// Creates the empty history, the best table and the player name of a fresh start.
+void CreateResultTables();
+// Stable: records with equal stamps keep their order.
+void SortHighscores();
+// Removes the first record whose stamp equals the given record's; true when one was removed.
+bool RemoveHighscore(const Scores* record);
