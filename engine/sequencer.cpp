@@ -17,6 +17,7 @@ int MTunePlay = 0;
 int LoadInstruments() {
   Debug("");
   Debug("Loading Instruments");
+  const std::string gameFolder = plat::CurrentDir();
   plat::ChangeDir("..");
   plat::ChangeDir("Instruments");
   Debug("\tDrums..");
@@ -28,6 +29,8 @@ int LoadInstruments() {
   }
   plat::ChangeDir("..");
   plat::ChangeDir(GameFolder());
+  // Without an Instruments folder the steps above land elsewhere.
+  if (plat::CurrentDir() != gameFolder) plat::ChangeDir(gameFolder);
   Debug("");
   Debug("");
   return 0;

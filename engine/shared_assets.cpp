@@ -99,6 +99,7 @@ void LoadSoundEffects() {
 }  // namespace
 
 int LoadCommon() {
+  const std::string gameFolder = plat::CurrentDir();
   plat::AutoMidHandle(true);
   Debug("");
   Debug("Loading : Common Objects");
@@ -130,6 +131,8 @@ int LoadCommon() {
   Debug("Switching to Game Folder");
   plat::ChangeDir("../");
   plat::ChangeDir(GameFolder());
+  // Without a Common folder the steps above land elsewhere, and every screen expects the game folder.
+  if (plat::CurrentDir() != gameFolder) plat::ChangeDir(gameFolder);
 
   ReplaceImage(BadgeIcons, plat::LoadAnimImage("badges.png", 64, 64, 0, 16, plat::kImageMasked | plat::kImageFiltered));
 

@@ -13,6 +13,7 @@
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/input.h"
 #include "platform/system.h"
 #include "tests/support/engine_fixture.h"
 
@@ -47,8 +48,11 @@ class EngineTestRun : public EngineTest {
   void FrameTimes(std::function<int(int count, int frame)> frameMs) {
     hl::OnPresent([frameMs](int present) {
       const int count = 500 * ((present - 1) / 8 + 1), frame = (present - 1) % 8 + 1;
-      const int late = LastFrame + frameMs(count, frame) - plat::Millisecs();
-      if (late > 0) hl::AdvanceClock(late);
+      const int now = plat::Millisecs(), late = LastFrame + frameMs(count, frame) - now;
+      if (late <= 0) return;
+      // From the start of a millisecond, so the service's next readings cannot tip into another.
+      while (plat::Millisecs() == now) plat::PollEvents();
+      hl::AdvanceClock(late - 1);
     });
   }
   std::vector<std::string> ResultLines(int target, int main, int glow, int particles, bool lowered) {

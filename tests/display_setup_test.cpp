@@ -101,9 +101,13 @@ TEST_F(DisplaySetup, FirstCallLogsAndOpensTheWindow) {
   Request(1024, 768);
   Options[OptGfxEngine] = 2;
   ChangeRes();
-  EXPECT_EQ(LogLines(), (std::vector<std::string>{"", "-=-=-=-=-=-=-=-=-=-=-=-=-=-", "Applying Graphical Settings",
-                                                  "\tUsing OpenGL Driver", "\tResolution : 1024x768,0",
-                                                  "-=-=-=-=-=-=-=-=-=-=-=-=-=-"}));
+  // The shared and the game's assets log their own lines between these.
+  auto lines = LogLines();
+  ASSERT_GE(lines.size(), 6u);
+  lines.erase(lines.begin() + 5, lines.end() - 1);
+  EXPECT_EQ(lines, (std::vector<std::string>{"", "-=-=-=-=-=-=-=-=-=-=-=-=-=-", "Applying Graphical Settings",
+                                             "\tUsing OpenGL Driver", "\tResolution : 1024x768,0",
+                                             "-=-=-=-=-=-=-=-=-=-=-=-=-=-"}));
   EXPECT_EQ(Options[OptGfxEngine], 0);
   EXPECT_TRUE(plat::DisplayOpen());
   EXPECT_EQ(plat::DisplayWidth(), 1024);
@@ -133,6 +137,7 @@ TEST_F(DisplaySetup, FullscreenDepthsInTheResolutionLine) {
   for (const Case& c : cases) {
     if (DebugFile) plat::CloseFile(DebugFile);
     StartLog();
+    FirstRun = 0;  // the first opening each time: the shared-asset loader sets it
     hl::SetDisplayModes(c.modes);
     Request(1024, 768, 1);
     ChangeRes();

@@ -45,7 +45,9 @@ TEST_F(GameAssets, EngineTestFirstThenTheFourFiles) {
   EXPECT_GT(plat::SoundLength(Muzak), 1000);
 
   const int oldTrain = TrainF, oldMusic = Muzak;
+  const int music = plat::PlaySound(Muzak);
   LoadGame();
+  EXPECT_TRUE(plat::ChannelPlaying(music));  // the previous music plays on to its end
   EXPECT_EQ(plat::ImageFrames(oldTrain), 0);  // released
   EXPECT_EQ(plat::ImageFrames(TrainF), 32);
   EXPECT_NE(Muzak, oldMusic);

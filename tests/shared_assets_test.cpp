@@ -222,6 +222,13 @@ TEST_F(SharedAssets, MissingFilesLeaveTheirHandlesEmpty) {
   EXPECT_NE(BrimLogo, 0);
 }
 
+TEST_F(SharedAssets, WithoutACommonFolderItStillEndsInTheGameFolder) {
+  fs::remove_all(folder_->path() / "Files" / "Common");
+  LoadCommon();
+  EXPECT_EQ(fs::current_path(), GameDir());
+  EXPECT_NE(sfx[9], 0);
+}
+
 TEST(UseFont, FaceAndSizeOutsideTheirRangesCountAsTheFirst) {
   hl::Reset();
   Fontb.assign(100, 0);

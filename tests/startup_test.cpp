@@ -26,8 +26,9 @@ class StartUpRun : public ::testing::Test {
   // Starts the program and closes it with quit requests once it runs.
   int Run(std::function<void()> extra = [] {}) {
     return RunProgram(folder_.path(), [&] {
-      // The first request closes the game, a later one ends the thank-you screen's wait.
-      for (int ms = 4000; ms <= 14000; ms += 100) hl::At(ms, [] { hl::RequestQuit(); });
+      // The first request closes the game, a later one ends the thank-you screen's wait. Without
+      // icons to draw, the engine test runs all its counts, about five seconds.
+      for (int ms = 8000; ms <= 18000; ms += 100) hl::At(ms, [] { hl::RequestQuit(); });
       extra();
     });
   }

@@ -67,6 +67,7 @@ int CueSound(int sound, int channel) {
   headless::ChannelState* c = FindChannel(channel);
   if (!c || c->stopped) return 0;
   c->sound = sound;
+  M().cuedLengths[channel] = SoundLength(sound);
   c->paused = true;
   c->startedAt = -1;
   return channel;
@@ -94,7 +95,7 @@ bool ChannelPlaying(int channel) {
   const headless::ChannelState* c = FindChannel(channel);
   if (!c || c->stopped || c->paused || c->startedAt < 0) return false;
   const float rate = c->rate > 0 ? c->rate : 1;
-  return headless::NowMs() - c->startedAt < int(SoundLength(c->sound) / rate);
+  return headless::NowMs() - c->startedAt < int(M().cuedLengths[channel] / rate);
 }
 
 void SetChannelVolume(int channel, float volume) {

@@ -66,6 +66,7 @@ struct Machine {
   std::string driver = "Null";
   std::map<int, int> soundLengths;
   std::map<int, ChannelState> channels;
+  std::map<int, int> cuedLengths;  // by channel: a sound released while it plays still plays to its end
 
   std::string date, time;
   std::function<void(int)> onEnd;
