@@ -1,0 +1,126 @@
+#include "engine/frame.h"
+
+#include <string>
+
+#include "engine/closing.h"
+#include "engine/comments.h"
+#include "engine/draw.h"
+#include "engine/draw_layers.h"
+#include "engine/font_slots.h"
+#include "engine/screenshots.h"
+#include "engine/shared_assets.h"
+#include "engine/text.h"
+#include "engine/utilities.h"
+#include "menus/options_panel.h"
+#include "menus/pause_menu.h"
+#include "menus/settings_writer.h"
+#include "platform/display.h"
+#include "platform/draw.h"
+#include "platform/input.h"
+#include "platform/system.h"
+
+namespace {
+
+constexpr int kKeyTab = 9;
+constexpr int kKeyEscape = 27;
+constexpr int kKeyF4 = 115;
+constexpr int kKeyF11 = 122;
+constexpr int kKeyF12 = 123;
+constexpr int kKeyLeftAlt = 164;
+constexpr int kKeyRightAlt = 165;
+
+constexpr int kTargetRate = 60;
+constexpr int kPointerFrame = 63;
+
+void SelectFontSlot(int slot) { plat::SetImageFont(slot < int(Font.size()) ? Font[slot] : 0); }
+
+std::string LayerLine(const std::string& label, int layer) {
+  const int count = layer < int(DrawCount.size()) ? DrawCount[layer] : 0;
+  const int budget = layer < int(DrawMax.size()) ? DrawMax[layer] : 0;
+  return label + Str(count) + "/" + Str(budget);
+}
+
+void DrawDebugOverlay() {
+  SetCol(255, 255, 255, 1);
+  SetSize(1.5f);
+  SelectFontSlot(1);
+  Text(2, 2, Str(FramesPerSec));
+  SelectFontSlot(2);
+  Text(2, 40, "Collection : " + Str(CollectedMemory));
+  Text(2, 60, "Used Memory : " + Str(plat::MemoryInUse()));
+  Text(2, 80, LayerLine("Drawn Images : ", LayerMain));
+  Text(2, 100, LayerLine("Drawn Glow : ", LayerGlow));
+  Text(2, 120, LayerLine("Drawn Particles : ", LayerParticles));
+  Text(2, 150, "Hit F12 to remove this");
+  SetSize(1.5f);
+}
+
+// Straight through the platform: the pointer ignores budgets and skipped frames.
+void DrawPointer() {
+  plat::DrawImage(CommonIconsF, plat::VirtualMouseX() + 12, plat::VirtualMouseY() + 12, kPointerFrame);
+}
+
+void SampleMouse() {
+  wx = mx;
+  wy = my;
+  mx = int(plat::VirtualMouseX());
+  my = int(plat::VirtualMouseY());
+  mh1 = plat::MouseHit(1);
+  mh2 = plat::MouseHit(2);
+}
+
+// Ends 2 ms short of a full frame, so the first reading 15 ms after the last frame ends it; a late
+// pass still gives the processor up once.
+void WaitOutFrame() {
+  const double until = double(LastFrame) - 2 + 1000.0 / kTargetRate;
+  do plat::Delay(1);
+  while (double(MMillisecs()) < until);
+}
+
+void MeasureFrameRate() {
+  Frametook = MMillisecs() - LastFrame;
+  // A clock that stood still (or stepped back) says nothing about the rate.
+  if (Frametook > 0) frameavg = (1000 / Frametook + 2 * frameavg) / 3;
+  FramesPerSec = frameavg;
+  LastFrame = MMillisecs();
+}
+
+bool ClosingAsked() {
+  const bool altF4 = plat::KeyDown(kKeyF4) && (plat::KeyDown(kKeyLeftAlt) || plat::KeyDown(kKeyRightAlt));
+  return altF4 || plat::QuitRequested();
+}
+
+}  // namespace
+
+int fps(int, int, int showPointer) {
+  int answer = PauseNone;
+  DrawScores();
+  if (plat::KeyHit(kKeyTab) != 0) {
+    OptionScreen = 1 - OptionScreen;
+    SaveIni();
+  }
+  if (SkipDraw == 1) CollectedMemory = plat::CollectMemory();
+  if (DrawnFrame()) {
+    if (plat::KeyHit(kKeyF11) != 0) SaveScreenshot();
+    if (plat::KeyDown(kKeyEscape) && InGame == 1) {
+      InGame = 2;
+      answer = PauseMe();
+      InGame = 1;
+    }
+  }
+  Option();
+  ResetDraw();
+  SetSize(1.5f);
+  SelectFontSlot(1);
+  if (plat::KeyHit(kKeyF12) != 0) DebugMode = 1 - DebugMode;
+  if (DebugMode == 1) DrawDebugOverlay();
+  if (showPointer == 1 || OptionScreen == 1) DrawPointer();
+  SampleMouse();
+  WaitOutFrame();
+  DrawComments();
+  if (DrawnFrame()) plat::Present(0);
+  MeasureFrameRate();
+  SkipDraw = 1 - SkipDraw;
+  if (ClosingAsked()) Finish();
+  return answer;
+}
