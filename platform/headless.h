@@ -13,8 +13,8 @@ namespace plat::headless {
 // Back to a fresh machine: clock 0, no input, default modes, nothing recorded, no hooks.
 void Reset();
 
-// --- clock: a sleep advances it at once; every input query advances it by 10 microseconds, so
-// spin waits see scripted events arrive ---
+// --- clock: a sleep advances it at once; every input query advances it by 10 microseconds and
+// every clock reading by 1, so spin waits see scripted events arrive and end ---
 void AdvanceClock(int ms);
 // Runs fn once, the first time the clock reaches ms.
 void At(int ms, std::function<void()> fn);

@@ -28,7 +28,11 @@ void EndProgram(int exitCode) {
   std::_Exit(exitCode);
 }
 
-int Millisecs() { return headless::NowMs(); }
+// A reading moves the clock by a microsecond, so a spin on the clock alone still ends.
+int Millisecs() {
+  headless::Advance(1);
+  return headless::NowMs();
+}
 
 void Delay(int ms) {
   headless::Advance((long long)(ms > 0 ? ms : 0) * 1000);

@@ -1,0 +1,3 @@
+#include "menus/options_panel.h"
+
+int optin = -300;
