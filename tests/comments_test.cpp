@@ -6,6 +6,7 @@
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/font_slots.h"
+#include "engine/settings.h"
 #include "game/game_globals.h"
 #include "platform/draw.h"
 #include "platform/headless.h"
@@ -102,6 +103,19 @@ TEST_F(CommentLines, NewerLinesMoveDownWhenAnOlderOneLeaves) {
   EXPECT_EQ(texts[0].text, "second");
   EXPECT_EQ(texts[0].y, 944);
   EXPECT_EQ(comments.front().tick, 81);
+}
+
+TEST_F(CommentLines, DisplaySetUpTellsWhenItCannotGoFullscreen) {
+  hl::SetDisplayModes({{1024, 768, 8, 60}});
+  Options[OptWidth] = 1024;
+  Options[OptHeight] = 768;
+  Options[OptFullscreen] = 1;
+  ChangeRes();
+  // The engine test's passes have shown it since.
+  bool shown = false;
+  for (const hl::DrawCall& call : Calls(CallKind::Text))
+    shown |= call.text == "Can't set to fullscreen in this resolution." && call.y == 944;
+  EXPECT_TRUE(shown);
 }
 
 class ScorePopups : public CommentLines {
