@@ -45,7 +45,7 @@ bool HatActive(float hat, int part) {
 }
 
 bool StickEnabled(int stick) {
-  return stick >= 1 && stick < int(StickOn.size()) && StickOn[std::size_t(stick)] != 0;
+  return stick >= 1 && stick <= StickCount && stick < int(StickOn.size()) && StickOn[std::size_t(stick)] != 0;
 }
 
 int JoystickKey(int stick, int part) {
@@ -135,7 +135,7 @@ int GetKey() {
   if (plat::KeyDown(kF11) || plat::KeyDown(kF12)) return 0;
   for (int c = 1; c <= 255; ++c)
     if (plat::KeyDown(c)) return c;
-  for (int s = 1; s <= StickCount && s <= 4; ++s) {
+  for (int s = 1; s <= StickCount; ++s) {
     if (!StickEnabled(s)) continue;
     if (const int code = CaptureStick(s)) return code;
   }
