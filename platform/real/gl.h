@@ -14,6 +14,7 @@
   X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                   \
   X(PFNGLREADPIXELSPROC, ReadPixels)                                                     \
   X(PFNGLFINISHPROC, Finish)                                                             \
+  X(PFNGLFLUSHPROC, Flush)                                                               \
   X(PFNGLGENTEXTURESPROC, GenTextures)                                                   \
   X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                             \
   X(PFNGLBINDTEXTUREPROC, BindTexture)                                                   \

@@ -102,6 +102,7 @@ void Handle(const SDL_Event& e) {
 }
 
 void Pump() {
+  real::CompletePresent();
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(e);

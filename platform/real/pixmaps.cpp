@@ -5,6 +5,7 @@
 #include "platform/common/decode.h"
 #include "platform/display.h"
 #include "platform/draw.h"
+#include "platform/real/window.h"
 #include "platform/real/renderer.h"
 
 namespace plat {
@@ -21,6 +22,7 @@ common::Picture* Find(int handle) {
 }  // namespace
 
 int GrabPixmap(int x, int y, int width, int height) {
+  real::CompletePresent();
   if (width <= 0 || height <= 0 || !DisplayOpen()) return 0;
   auto picture = std::make_unique<common::Picture>();
   picture->width = width;

@@ -259,6 +259,12 @@ void Flush() {
   batch.vertices.clear();
 }
 
+void Submit() {
+  if (!ready) return;
+  Flush();
+  gl::Flush();
+}
+
 unsigned CreateTexture(int width, int height, const std::uint8_t* pixels, bool filtered,
                        bool coverage) {
   if (!ready) return 0;

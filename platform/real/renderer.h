@@ -30,6 +30,8 @@ bool ResizeTarget(int width, int height);
 void SetDesignSize(float width, float height);
 
 void Flush();
+// Hands everything drawn so far to the GPU without waiting for it.
+void Submit();
 
 // Starts a new batch when the texture or the blend mode differs from the one being collected.
 inline void UseBatch(unsigned texture, BlendMode blend) {

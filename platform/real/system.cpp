@@ -12,6 +12,7 @@
 
 #include "platform/common/datetime.h"
 #include "platform/real/audio_shutdown.h"
+#include "platform/real/renderer.h"
 #include "platform/real/window.h"
 #include "platform/system.h"
 
@@ -65,6 +66,10 @@ int Millisecs() {
 }
 
 void Delay(int ms) {
+  // The software rasteriser draws in its own threads: started before the sleep, the frame is drawn
+  // during the frame's wait instead of after it.
+  real::CompletePresent();
+  real::Submit();
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 

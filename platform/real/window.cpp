@@ -164,6 +164,7 @@ bool OpenDisplay(int w, int h, int depth, int, int) {
 
 void CloseDisplay() {
   if (!window) return;
+  real::CompletePresent();
   Flush();
   open = false;
   SDL_GL_MakeCurrent(keeper, context);
@@ -184,13 +185,35 @@ void SetVirtualResolution(float w, float h) {
 float VirtualWidth() { return virtualWidth; }
 float VirtualHeight() { return virtualHeight; }
 
+// An immediate present blits the frame and leaves the buffer swap, which costs about as much as
+// the whole frame's drawing under a software X server, to the next call into the platform: the
+// engine reads its frame clock right after presenting, so the swap falls into the next pass, whose
+// pacing wait absorbs it. Every input query, sleep, grab and present swaps first, so a frame is on
+// screen before anything else happens.
+namespace real {
+namespace {
+bool swapPending = false;
+}
+void CompletePresent() {
+  if (!swapPending) return;
+  swapPending = false;
+  if (open && window) SDL_GL_SwapWindow(window);
+}
+}  // namespace real
+
 void Present(int mode) {
   if (!open) return;
+  real::CompletePresent();
   SwapInterval(mode == 0 ? 0 : 1);
   int dw = 0, dh = 0;
   SDL_GL_GetDrawableSize(window, &dw, &dh);
   BlitTarget(dw, dh);
-  SDL_GL_SwapWindow(window);
+  if (mode == 0) {
+    real::Submit();
+    real::swapPending = true;
+  } else {
+    SDL_GL_SwapWindow(window);
+  }
 }
 
 void ShowPointer() { SDL_ShowCursor(SDL_ENABLE); }

@@ -15,6 +15,8 @@ float DesignToPixelX(float x);
 float DesignToPixelY(float y);
 // Puts a full screen window over the whole screen where no window manager does it.
 void PlaceFullscreenWindow(SDL_Window* window);
+// Swaps the buffers of an immediate present that is still waiting for it.
+void CompletePresent();
 // Destroys the context and the window, for the end of the program.
 void DestroyWindow();
 
