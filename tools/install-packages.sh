@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libopenal-dev libopenal1
   libpng-dev zlib1g-dev libfreetype-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core fonts-dejavu-extra
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   xvfb xauth xdotool imagemagick sox x11-utils xserver-xorg-core xserver-xorg-video-dummy
 )
 missing=()

@@ -63,6 +63,7 @@ void Handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       // The hidden window that holds the context keeps SDL from turning a close into a quit.
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested = true;
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) real::RepaintWindow();
       break;
     case SDL_KEYDOWN: {
       int vk = VirtualKey(e.key.keysym.scancode);

@@ -199,6 +199,17 @@ void CompletePresent() {
   swapPending = false;
   if (open && window) SDL_GL_SwapWindow(window);
 }
+
+// X keeps no copy of a window's pixels: a window that appears (or is uncovered) after its one
+// present, like the thank-you screen, is shown again from the framebuffer.
+void RepaintWindow() {
+  if (!open || !window) return;
+  swapPending = false;
+  int dw = 0, dh = 0;
+  SDL_GL_GetDrawableSize(window, &dw, &dh);
+  BlitTarget(dw, dh);
+  SDL_GL_SwapWindow(window);
+}
 }  // namespace real
 
 void Present(int mode) {

@@ -17,6 +17,8 @@ float DesignToPixelY(float y);
 void PlaceFullscreenWindow(SDL_Window* window);
 // Swaps the buffers of an immediate present that is still waiting for it.
 void CompletePresent();
+// Shows the framebuffer again, for a window the X server asks to be redrawn.
+void RepaintWindow();
 // Destroys the context and the window, for the end of the program.
 void DestroyWindow();
 
