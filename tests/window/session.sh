@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# A player's sessions in a real window under Xvfb, driven with xdotool:
+#  1. start from another folder, wait for the title, F11 for a screenshot, a quit request (SIGTERM,
+#     as the window's close button) to the thank-you screen, which waits for a key; Space leaves;
+#  2. start, Alt+F4 held: the thank-you screen ends at once on the held keys.
+# Both must end with exit code 0 and leave Setup.ini, scores.dat and the log's closing lines.
+# Usage: session.sh <folder with the zibbo executable and Files/>
+set -euo pipefail
+source_dir=$1
+if [ -z "${ZIBBO_UNDER_XVFB:-}" ]; then
+  export ZIBBO_UNDER_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+work=$(mktemp -d)
+pid=0
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+title='^#234 : Zibbo Rattlebang$'
+fail() { echo "FAIL: $*"; echo "--- Debug.txt"; tr -d '\r' < "$work/Files/Debug.txt" || true; exit 1; }
+
+start() {
+  rm -rf "$work/zibbo" "$work/Files"
+  cp -r "$source_dir/zibbo" "$source_dir/Files" "$work/"
+  (cd / && exec "$work/zibbo") 2>"$work/stderr.txt" &
+  pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name "$title" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window titled '#234 : Zibbo Rattlebang'"
+  sleep 6  # the loading picture, the engine test and the title's start-up wait
+}
+
+finish() {
+  local status=0
+  wait "$pid" || status=$?
+  pid=0
+  [ "$status" -eq 0 ] || fail "exit code $status"
+  local tail
+  tail=$(tr -d '\r' < "$work/Files/Debug.txt" | tail -n 5 | paste -sd '|')
+  [ "$tail" = "Closing Up||Bye!||Play again, soon!!" ] || fail "last log lines: $tail"
+  [ -f "$work/Files/Setup.ini" ] || fail "no Setup.ini written"
+  [ -f "$work/Files/234/scores.dat" ] || fail "no scores.dat written"
+  [ ! -e "$work/Files/234/crash.dat" ] || fail "crash.dat left behind"
+}
+
+start
+xdotool key --window "$window" F11
+shot=""
+for _ in $(seq 50); do
+  shot=$(ls "$work"/Files/*.png 2>/dev/null | head -1 || true)
+  [ -n "$shot" ] && break
+  sleep 0.1
+done
+[ -n "$shot" ] || fail "F11 saved no screenshot in Files/"
+case "$(basename "$shot")" in
+  "Zibbo Rattlebang (Screenshot_"*")".png) ;;
+  *) fail "screenshot named $(basename "$shot")" ;;
+esac
+size=$(identify -format '%wx%h' "$shot")
+[ "$size" = "800x600" ] || fail "screenshot is $size, not the window's 800x600"
+colours=$(convert "$shot" -format '%k' info:)
+[ "$colours" -gt 16 ] || fail "the screenshot holds only $colours colours"
+
+kill -TERM "$pid"
+sleep 1.5
+kill -0 "$pid" 2>/dev/null || fail "the thank-you screen did not wait for a key"
+thanks=$(xdotool search --name "$title" | head -1)
+[ -n "$thanks" ] || fail "the thank-you window has no title"
+[ "$(xdotool getwindowgeometry "$thanks" | awk '/Geometry/ {print $2}')" = "640x480" ] ||
+  fail "the thank-you window is not 640x480"
+xdotool keydown space sleep 0.3 keyup space
+finish
+echo "PASS: screenshot, close request, thank-you screen, key"
+
+start
+xdotool keydown alt keydown F4 sleep 0.3 keyup F4 keyup alt
+finish
+echo "PASS: Alt+F4"
