@@ -28,7 +28,26 @@ struct Transform {
 
 bool Opaque(const Picture& p, int px, int py) {
   if (px < 0 || py < 0 || px >= p.width || py >= p.height) return false;
-  return p.rgba[(std::size_t(py) * p.width + px) * 4 + 3] > 0;
+  return p.rgba[(std::size_t(py) * p.width + px) * 4 + 3] >= 128;
+}
+
+struct Box {
+  float left, top, right, bottom;
+};
+
+Box WorldBox(const Transform& t, const Picture& p) {
+  Box box{1e30f, 1e30f, -1e30f, -1e30f};
+  const float xs[2] = {0, float(p.width)}, ys[2] = {0, float(p.height)};
+  for (float px : xs)
+    for (float py : ys) {
+      float wx, wy;
+      t.ToWorld(px, py, wx, wy);
+      box.left = std::min(box.left, wx);
+      box.top = std::min(box.top, wy);
+      box.right = std::max(box.right, wx);
+      box.bottom = std::max(box.bottom, wy);
+    }
+  return box;
 }
 
 }  // namespace
@@ -36,6 +55,9 @@ bool Opaque(const Picture& p, int px, int py) {
 bool FramesCollide(const PlacedFrame& a, const PlacedFrame& b) {
   if (!a.picture || !b.picture || a.picture->rgba.empty() || b.picture->rgba.empty()) return false;
   const Transform ta(a), tb(b);
+  // Most pairs lie far apart: their turned, scaled outlines do not even meet.
+  const Box ba = WorldBox(ta, *a.picture), bb = WorldBox(tb, *b.picture);
+  if (ba.right <= bb.left || bb.right <= ba.left || ba.bottom <= bb.top || bb.bottom <= ba.top) return false;
   // Sample a's pixels finely enough for its scale, and look each sample up in b.
   const int steps = std::max(1, int(std::ceil(std::max(std::fabs(a.sx), std::fabs(a.sy)))));
   for (int py = 0; py < a.picture->height; ++py)

@@ -9,7 +9,7 @@ struct PlacedFrame {
   float hx = 0, hy = 0;
   float x = 0, y = 0, rot = 0, sx = 1, sy = 1;
 };
-// True when pixels with alpha above 0 of both frames overlap.
+// True when opaque pixels (alpha 128 or more) of both frames overlap.
 bool FramesCollide(const PlacedFrame& a, const PlacedFrame& b);
 
 }  // namespace plat::common
