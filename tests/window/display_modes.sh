@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Display set-up against a real list of modes: Xorg's dummy video driver with the Modelines of
-# xorg-dummy.conf (1366x768, 1280x800, 1024x768, 1280x1024, 800x600, 640x480 at 24 bits).
+# xorg-dummy.conf (1366x768, 1280x800, 1024x768, 1280x1024, 800x600, 640x480 at 24 bits). The
+# server keeps its terminal and leaves the virtual terminals alone: detaching would end the caller.
 # Usage: display_modes.sh <folder with the zibbo executable and Files/>
 set -euo pipefail
 source_dir=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 display=":$((90 + RANDOM % 100))"
+# Never "kill 0": that would end the whole process group, the test runner with it.
+stop() { [ "${1:-0}" -gt 0 ] && kill "$1" 2>/dev/null || true; }
 cleanup() {
-  kill "${pid:-0}" 2>/dev/null || true
-  kill "${xorg:-0}" 2>/dev/null || true
+  stop "${pid:-0}"
+  stop "${xorg:-0}"
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xorg "$display" -config "$here/xorg-dummy.conf" -noreset -nolisten tcp -logfile "$work/xorg.log" \
+Xorg "$display" -config "$here/xorg-dummy.conf" -noreset -nolisten tcp -keeptty -novtswitch -sharevts -logfile "$work/xorg.log" \
   >/dev/null 2>&1 &
 xorg=$!
 for _ in $(seq 100); do DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done

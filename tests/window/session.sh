@@ -13,7 +13,8 @@ if [ -z "${ZIBBO_UNDER_XVFB:-}" ]; then
 fi
 work=$(mktemp -d)
 pid=0
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# Never "kill 0": that would end the whole process group, the test runner with it.
+trap '[ "$pid" -gt 0 ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 title='^#234 : Zibbo Rattlebang$'
 fail() { echo "FAIL: $*"; echo "--- Debug.txt"; tr -d '\r' < "$work/Files/Debug.txt" || true; exit 1; }
 
