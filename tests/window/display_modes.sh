@@ -4,6 +4,7 @@
 # server keeps its terminal and leaves the virtual terminals alone: detaching would end the caller.
 # Usage: display_modes.sh <folder with the zibbo executable and Files/>
 set -euo pipefail
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND exited with $?"' ERR
 source_dir=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)

@@ -6,6 +6,7 @@
 # Both must end with exit code 0 and leave Setup.ini, scores.dat and the log's closing lines.
 # Usage: session.sh <folder with the zibbo executable and Files/>
 set -euo pipefail
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND exited with $?"' ERR
 source_dir=$1
 if [ -z "${ZIBBO_UNDER_XVFB:-}" ]; then
   export ZIBBO_UNDER_XVFB=1
@@ -16,7 +17,12 @@ pid=0
 # Never "kill 0": that would end the whole process group, the test runner with it.
 trap '[ "$pid" -gt 0 ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 title='^#234 : Zibbo Rattlebang$'
-fail() { echo "FAIL: $*"; echo "--- Debug.txt"; tr -d '\r' < "$work/Files/Debug.txt" || true; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  echo "--- Debug.txt"; tr -d '\r' < "$work/Files/Debug.txt" || true
+  echo "--- stderr"; grep -v -E '^(ALSA lib|AL lib)' "$work/stderr.txt" || true
+  exit 1
+}
 
 start() {
   rm -rf "$work/zibbo" "$work/Files"
@@ -47,11 +53,14 @@ finish() {
 }
 
 start
+kill -0 "$pid" 2>/dev/null || fail "the program ended before its title screen"
 xdotool key --window "$window" F11
 shot=""
-for _ in $(seq 50); do
-  shot=$(ls "$work"/Files/*.png 2>/dev/null | head -1 || true)
-  [ -n "$shot" ] && break
+for _ in $(seq 100); do  # the file is complete once the log says so
+  if tr -d '\r' < "$work/Files/Debug.txt" | grep -q $'^\tSaved Screenshot 1$'; then
+    shot=$(ls "$work"/Files/*.png 2>/dev/null | head -1 || true)
+    break
+  fi
   sleep 0.1
 done
 [ -n "$shot" ] || fail "F11 saved no screenshot in Files/"
