@@ -2,7 +2,8 @@
 # A player's sessions in a real window under Xvfb, driven with xdotool:
 #  1. start from another folder, wait for the title, F11 for a screenshot, a quit request (SIGTERM,
 #     as the window's close button) to the thank-you screen, which waits for a key; Space leaves;
-#  2. start, Alt+F4 held: the thank-you screen ends at once on the held keys.
+#  2. start asking for 1024x768, which Xvfb's one 5:4 mode does not list, so the window falls back to
+#     800x600; Alt+F4 held: the thank-you screen ends at once on the held keys.
 # Both must end with exit code 0 and leave Setup.ini, scores.dat and the log's closing lines.
 # Usage: session.sh <folder with the zibbo executable and Files/>
 set -euo pipefail
@@ -27,6 +28,7 @@ fail() {
 start() {
   rm -rf "$work/zibbo" "$work/Files"
   cp -r "$source_dir/zibbo" "$source_dir/Files" "$work/"
+  [ -z "${1:-}" ] || printf '%b' "$1" > "$work/Files/Setup.ini"
   (cd / && exec "$work/zibbo") 2>"$work/stderr.txt" &
   pid=$!
   window=""
@@ -84,7 +86,11 @@ xdotool keydown space sleep 0.3 keyup space
 finish
 echo "PASS: screenshot, close request, thank-you screen, key"
 
-start
+start 'Width=1024\r\nHeight=768\r\n'
 xdotool keydown alt keydown F4 sleep 0.3 keyup F4 keyup alt
 finish
-echo "PASS: Alt+F4"
+log=$(tr -d '\r' < "$work/Files/Debug.txt")
+grep -qxF $'\tRequested Resolution : 1024x768' <<<"$log" || fail "the request was not read"
+grep -qxF $'\tResolution : 800x600,0' <<<"$log" || fail "no fallback to 800x600"
+grep -qxF 'Width=800' < <(tr -d '\r' < "$work/Files/Setup.ini") || fail "Setup.ini keeps the unlisted width"
+echo "PASS: unlisted size falls back to 800x600, Alt+F4"
