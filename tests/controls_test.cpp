@@ -82,7 +82,7 @@ TEST_F(Controls, CodesThatNameNothingAreNeverActive) {
 }
 
 TEST_F(Controls, AxesAgainstTheirRestValues) {
-  // Part 2k and 2k+1 are the minus and plus sides of Y, X, Z, U, V, R; the platform's order is
+  // Joystick parts 2k and 2k+1 are the minus and plus sides of Y, X, Z, U, V, R; the platform's order is
   // X, Y, Z, R, U, V.
   const int platformAxisOfPair[6] = {1, 0, 2, 4, 5, 3};
   Attach({hl::Joystick{}});
