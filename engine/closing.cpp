@@ -17,7 +17,7 @@
 namespace {
 
 void TextIn(int slot, int x, int y, const char* text) {
-  plat::SetImageFont(Font[std::size_t(slot)]);
+  SetFontSlot(slot);
   Text(x, y, text, AlignStart, AlignStart);
 }
 

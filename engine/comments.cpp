@@ -17,10 +17,6 @@ constexpr int kHighlighted = 60;   // passes shown black on yellow
 constexpr int kLineStep = 14;
 constexpr int kPopupLife = 120;
 
-void SelectFontSlot(int slot) {
-  plat::SetImageFont(slot < int(Font.size()) ? Font[slot] : 0);
-}
-
 }  // namespace
 
 void AddComment(const std::string& text, int kind) {
@@ -33,7 +29,7 @@ void AddComment(const std::string& text, int kind) {
 void DrawComments() {
   int y = VorScrh - 16;
   SetSize(1, 1);
-  SelectFontSlot(3);
+  SetFontSlot(3);
   for (auto it = comments.begin(); it != comments.end();) {
     ment& line = *it;
     ++line.tick;
@@ -63,7 +59,7 @@ void Gimme(int points, int x, int y, int r, int g, int b) {
 }
 
 void DrawScores() {
-  SelectFontSlot(3);
+  SetFontSlot(3);
   ResetDraw();
   for (auto it = scoreget.begin(); it != scoreget.end();) {
     ore& popup = *it;

@@ -4,3 +4,6 @@
 
 extern std::vector<int> Font;   // 20 entries
 extern std::vector<int> Fontb;  // 100 entries: face * 10 + size index
+
+// Makes the font of a slot current; a slot outside the table selects the built-in font.
+void SetFontSlot(int slot);

@@ -32,8 +32,6 @@ constexpr int kKeyRightAlt = 165;
 constexpr int kTargetRate = 60;
 constexpr int kPointerFrame = 63;
 
-void SelectFontSlot(int slot) { plat::SetImageFont(slot < int(Font.size()) ? Font[slot] : 0); }
-
 std::string LayerLine(const std::string& label, int layer) {
   const int count = layer < int(DrawCount.size()) ? DrawCount[layer] : 0;
   const int budget = layer < int(DrawMax.size()) ? DrawMax[layer] : 0;
@@ -43,9 +41,9 @@ std::string LayerLine(const std::string& label, int layer) {
 void DrawDebugOverlay() {
   SetCol(255, 255, 255, 1);
   SetSize(1.5f);
-  SelectFontSlot(1);
+  SetFontSlot(1);
   Text(2, 2, Str(FramesPerSec));
-  SelectFontSlot(2);
+  SetFontSlot(2);
   Text(2, 40, "Collection : " + Str(CollectedMemory));
   Text(2, 60, "Used Memory : " + Str(plat::MemoryInUse()));
   Text(2, 80, LayerLine("Drawn Images : ", LayerMain));
@@ -111,7 +109,7 @@ int fps(int, int, int showPointer) {
   Option();
   ResetDraw();
   SetSize(1.5f);
-  SelectFontSlot(1);
+  SetFontSlot(1);
   if (plat::KeyHit(kKeyF12) != 0) DebugMode = 1 - DebugMode;
   if (DebugMode == 1) DrawDebugOverlay();
   if (showPointer == 1 || OptionScreen == 1) DrawPointer();

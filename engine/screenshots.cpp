@@ -22,9 +22,9 @@ void SaveScreenshot() {
 
   // Saving at the highest compression takes a while, so say so first.
   ResetDraw();
-  plat::SetImageFont(Font[5]);
+  SetFontSlot(5);
   Text(VorScrw / 2, VorScrh / 2 - 30, "Saving Screenshot", AlignCentre, AlignCentre);
-  plat::SetImageFont(Font[6]);
+  SetFontSlot(6);
   Text(VorScrw / 2, VorScrh / 2 + 30, "Sometimes, this takes a while!", AlignCentre, AlignCentre);
   plat::Present(-1);
 

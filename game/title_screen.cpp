@@ -29,17 +29,15 @@ constexpr int KeyArrowUp = 38;
 constexpr int KeyArrowDown = 40;
 constexpr int SlideSteps = 32;
 
-void UseSlot(int slot) { plat::SetImageFont(Font[slot]); }
-
 // The bar with the credit line, the web line and the menu hint.
 void DrawBarAndFooter(int s) {
   const int w = VorScrw, h = VorScrh;
   SetCol(255, 255, 255, 0.8f);
   plat::DrawRect(0, 220, float((w / 32) * s), 32);
-  UseSlot(7);
+  SetFontSlot(7);
   SetCol(0, 0, 0, 0.8f);
   Text((w / 32) * s - 8, 236, "A Game by Wendlemar", AlignEnd, AlignCentre);
-  UseSlot(3);
+  SetFontSlot(3);
   SetCol(0, 0, 0, 1);
   Text(w / 2, h - s, TitleWebLine, AlignCentre, AlignStart);
   SetCol(255, 255, 255, 1);
@@ -48,7 +46,7 @@ void DrawBarAndFooter(int s) {
 }
 
 void DrawStartPrompt(int s) {
-  UseSlot(7);
+  SetFontSlot(7);
   SetCol(0, 0, 0, 1);
   Text(-(SlideSteps - s) * 32, 236, "Press Space To Begin", AlignStart, AlignCentre);
 }
@@ -57,12 +55,12 @@ void DrawStartPrompt(int s) {
 void DrawTitleAndChoices(int s) {
   const int w = VorScrw;
   const int away = SlideSteps - s;
-  UseSlot(5);
+  SetFontSlot(5);
   SetCol(255, 255, 255, 1);
   Text(w / 2 - (800 - 25 * s), 70, GameName1, AlignCentre, AlignCentre);
-  UseSlot(6);
+  SetFontSlot(6);
   Text(w / 2 + (800 - 25 * s), 140, GameName2, AlignCentre, AlignCentre);
-  UseSlot(7);
+  SetFontSlot(7);
   Text(40 - 30 * away, 300, "This game requires typing,", AlignStart, AlignStart);
   Text(40 - 26 * away, 330, "so type nice and fast.", AlignStart, AlignStart);
   Text(40 - 22 * away, 360, "The quicker you're typing,", AlignStart, AlignStart);
@@ -70,10 +68,10 @@ void DrawTitleAndChoices(int s) {
   static const char* const kModes[] = {"Easy", "Medium", "Hard"};
   for (int mode = 1; mode <= 3; ++mode) {
     SetCol(150, 150, 150);
-    UseSlot(7);
+    SetFontSlot(7);
     if (mode == GameMode) {
       SetCol(255, 255, 255);
-      UseSlot(6);
+      SetFontSlot(6);
     }
     Text(40 - 10 * away, 480 + 30 * mode, kModes[mode - 1], AlignStart, AlignCentre);
   }
