@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/engine_test.h"
+#include "engine/aim_for.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
 

@@ -5,7 +5,7 @@
 #include "engine/closing.h"
 #include "engine/display.h"
 #include "engine/draw.h"
-#include "engine/engine_test.h"
+#include "engine/aim_for.h"
 #include "engine/font_slots.h"
 #include "engine/frame.h"
 #include "engine/loading_stripes.h"

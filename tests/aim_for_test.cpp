@@ -6,7 +6,7 @@
 #include "engine/display.h"
 #include "engine/startup.h"
 #include "engine/draw_layers.h"
-#include "engine/engine_test.h"
+#include "engine/aim_for.h"
 #include "engine/frame.h"
 #include "engine/settings.h"
 #include "engine/shared_assets.h"
@@ -24,10 +24,10 @@ using hl::CallKind;
 
 constexpr int kF12 = 123;
 
-class EngineTestRun : public EngineTest {
+class AimForRun : public EngineFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    EngineFixture::SetUp();
     Fresh();
   }
   // A fresh machine and log, for each case of a table.
@@ -74,7 +74,7 @@ class EngineTestRun : public EngineTest {
 };
 
 // Frame times of 16 ms give a rate of 62, 17 ms 58, 18 ms 55.
-TEST_F(EngineTestRun, BudgetsAndLinesByWhereTheRateDrops) {
+TEST_F(AimForRun, BudgetsAndLinesByWhereTheRateDrops) {
   struct Case {
     const char* what;
     std::function<int(int, int)> frameMs;
@@ -110,7 +110,7 @@ TEST_F(EngineTestRun, BudgetsAndLinesByWhereTheRateDrops) {
   }
 }
 
-TEST_F(EngineTestRun, FrameSkippingAlreadyOnAimsForThirty) {
+TEST_F(AimForRun, FrameSkippingAlreadyOnAimsForThirty) {
   Options[OptFrameskip] = 1;
   AimFor(60, 2);
   EXPECT_EQ(UseFPS, 30);
@@ -120,7 +120,7 @@ TEST_F(EngineTestRun, FrameSkippingAlreadyOnAimsForThirty) {
 }
 
 // Drawing the sprites is what makes a slow machine slow.
-TEST_F(EngineTestRun, CostlySpritesGiveTheFloors) {
+TEST_F(AimForRun, CostlySpritesGiveTheFloors) {
   hl::SetCostPerImage(0.02);  // 1001 sprites take 20 ms
   AimFor(60, 2);
   EXPECT_EQ(hl::PresentCount(), 16);
@@ -129,7 +129,7 @@ TEST_F(EngineTestRun, CostlySpritesGiveTheFloors) {
   EXPECT_EQ(LogLines()[7], "\tMain sprites : 0");
 }
 
-TEST_F(EngineTestRun, DebugOverlayIsOffAfterwardsEvenAfterF12) {
+TEST_F(AimForRun, DebugOverlayIsOffAfterwardsEvenAfterF12) {
   FrameTimes([](int c, int) { return c < 1500 ? 16 : 25; });
   hl::At(plat::Millisecs() + 100, [] { hl::TapKey(kF12); });
   DebugMode = 1;
@@ -137,7 +137,7 @@ TEST_F(EngineTestRun, DebugOverlayIsOffAfterwardsEvenAfterF12) {
   EXPECT_EQ(DebugMode, 0);
 }
 
-TEST_F(EngineTestRun, ATestFrameIsTheLoadingPictureWithCountPlusOneInvisibleSprites) {
+TEST_F(AimForRun, ATestFrameIsTheLoadingPictureWithCountPlusOneInvisibleSprites) {
   VorScrw = 1600;
   VorScrh = 900;
   FrameTimes([](int c, int) { return c < 1000 ? 16 : 25; });

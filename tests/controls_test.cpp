@@ -33,7 +33,7 @@ TEST(KeyName, TableSamplesAndJoystickParts) {
   for (const auto& c : cases) EXPECT_EQ(KeyName(c.code), c.name) << "code " << c.code;
 }
 
-class Controls : public EngineTest {
+class Controls : public EngineFixture {
  protected:
   // Sticks as the probe at start-up finds them.
   void Attach(std::vector<hl::Joystick> sticks) {

@@ -15,7 +15,7 @@ namespace {
 using plat::DisplayMode;
 namespace hl = plat::headless;
 
-class DisplaySetup : public EngineTest {
+class DisplaySetup : public EngineFixture {
  protected:
   void Request(int w, int h, int fullscreen = 0) {
     Options[OptWidth] = w;

@@ -19,10 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 namespace hl = plat::headless;
 
-class GameAssets : public EngineTest {
+class GameAssets : public EngineFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    EngineFixture::SetUp();
     StartLog();
     CommonIcons = plat::CreateImage(16, 16, 1, 0);
     hl::SetCostPerImage(0.02);  // the engine test ends after its first judged count

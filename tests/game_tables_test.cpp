@@ -10,7 +10,7 @@
 
 namespace {
 
-using GameTables = EngineTest;
+using GameTables = EngineFixture;
 
 TEST_F(GameTables, RhymeFromEntryOneAndEmptyEntriesAfterIt) {
   StartLog();

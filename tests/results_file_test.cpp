@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The scratch folder stands for the game folder.
-class ResultsFile : public EngineTest {
+class ResultsFile : public EngineFixture {
  protected:
   fs::path File() { return folder_->path() / "scores.dat"; }
   void Load(const std::string& contents) {

@@ -48,7 +48,7 @@ TEST(Scores, NewRecordIsEmpty) {
   EXPECT_EQ(s.Badges + s.Level + s.GameMode + s.GameFlags + s.Quit, 0);
 }
 
-class History : public EngineTest {
+class History : public EngineFixture {
  protected:
   std::string Names() {
     std::string names;

@@ -24,10 +24,10 @@ TEST(SFW, RemovesTheTwelveCharacters) {
 }
 
 // A 1440 by 900 display, the game folder current, the log open.
-class Screenshot : public EngineTest {
+class Screenshot : public EngineFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    EngineFixture::SetUp();
     fs::create_directories(folder_->path() / "Files" / "234");
     StartLog();
     ASSERT_TRUE(plat::ChangeDir("Files/234/"));

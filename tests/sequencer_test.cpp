@@ -15,10 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 namespace hl = plat::headless;
 
-class Sequencer : public EngineTest {
+class Sequencer : public EngineFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    EngineFixture::SetUp();
     MTick = 0;
     MNextBeat = 1;
     MTunePlay = 0;

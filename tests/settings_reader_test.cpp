@@ -9,10 +9,10 @@
 
 namespace {
 
-class SettingsReader : public EngineTest {
+class SettingsReader : public EngineFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    EngineFixture::SetUp();
     AuxDrivers = {"OpenAL", "Null"};
   }
   bool Read(const std::string& contents) {

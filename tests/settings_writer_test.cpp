@@ -16,10 +16,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Start-up's defaults, in the game folder inside "Files/".
-class SettingsWriter : public EngineTest {
+class SettingsWriter : public EngineFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    EngineFixture::SetUp();
     fs::create_directories(folder_->path() / "Files" / "234");
     ASSERT_TRUE(plat::ChangeDir("Files/234/"));
     AuxDrivers = {"OpenAL", "Null"};

@@ -21,10 +21,10 @@ namespace fs = std::filesystem;
 namespace hl = plat::headless;
 using hl::CallKind;
 
-class SharedAssets : public EngineTest {
+class SharedAssets : public EngineFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    EngineFixture::SetUp();
     MakeSharedAssetTree(folder_->path());
     StartLog();
     plat::ChangeDir("Files/234/");

@@ -12,10 +12,10 @@ namespace {
 
 namespace hl = plat::headless;
 
-class SoundEffects : public EngineTest {
+class SoundEffects : public EngineFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    EngineFixture::SetUp();
     LChan = FirstEffectSlot;
     MusicChannel = 0;
     WriteSilentWav("one.wav", 100);

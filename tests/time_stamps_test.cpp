@@ -10,7 +10,7 @@ namespace {
 
 namespace hl = plat::headless;
 
-using TimeStamps = EngineTest;
+using TimeStamps = EngineFixture;
 
 TEST_F(TimeStamps, StampsAndTheirTexts) {
   const struct {

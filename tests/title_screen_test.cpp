@@ -40,10 +40,10 @@ const DrawCall* TextCall(const std::string& text, int nth = 0) {
   return nullptr;
 }
 
-class TitleTest : public EngineTest {
+class TitleTest : public EngineFixture {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    EngineFixture::SetUp();
     // Real faces at distinct sizes, so each slot's handle and metrics are its own.
     const fs::path common = BuiltRuntimeFolder() / "Files" / "Common";
     const std::string main = (common / "SVBasicManual.ttf").string();

@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 
-void EngineTest::SetUp() {
+void EngineFixture::SetUp() {
   plat::headless::Reset();
   folder_ = std::make_unique<TempFolder>();
   CreateEngineTables();
@@ -19,15 +19,15 @@ void EngineTest::SetUp() {
   MostResses = 0;
 }
 
-void EngineTest::TearDown() {
+void EngineFixture::TearDown() {
   if (DebugFile) plat::CloseFile(DebugFile);
   DebugFile = 0;
   folder_.reset();
 }
 
-void EngineTest::StartLog() { DebugFile = plat::OpenWrite("log.txt", plat::WriteMode::Direct); }
+void EngineFixture::StartLog() { DebugFile = plat::OpenWrite("log.txt", plat::WriteMode::Direct); }
 
-std::vector<std::string> EngineTest::LogLines() { return SplitCrLf(ReadWholeFile(folder_->path() / "log.txt")); }
+std::vector<std::string> EngineFixture::LogLines() { return SplitCrLf(ReadWholeFile(folder_->path() / "log.txt")); }
 
 std::vector<std::string> SplitCrLf(const std::string& text) {
   std::vector<std::string> lines;

@@ -8,7 +8,7 @@
 
 #include "tests/support/temp_folder.h"
 
-class EngineTest : public ::testing::Test {
+class EngineFixture : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -9,7 +9,7 @@
 #include "platform/draw.h"
 
 void FrameTest::SetUp() {
-  EngineTest::SetUp();
+  EngineFixture::SetUp();
   // The game folder's layout, so routines that step up to "Files/" stay inside the scratch folder.
   std::filesystem::create_directories(folder_->path() / "Files" / "Common");
   std::filesystem::create_directories(folder_->path() / "Files" / "234");

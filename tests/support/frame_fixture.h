@@ -1,4 +1,4 @@
-// EngineTest in a game folder (scratch/Files/234/), with the per-frame service's state, the comment lines and the score popups back at
+// EngineFixture in a game folder (scratch/Files/234/), with the per-frame service's state, the comment lines and the score popups back at
 // their start values, and helpers to read what was drawn.
 #pragma once
 #include <vector>
@@ -6,7 +6,7 @@
 #include "platform/headless.h"
 #include "tests/support/engine_fixture.h"
 
-class FrameTest : public EngineTest {
+class FrameTest : public EngineFixture {
  protected:
   void SetUp() override;
   // A fresh machine and fresh tables again, for tables of cases that each need one.

@@ -1,4 +1,4 @@
-#include "engine/engine_test.h"
+#include "engine/aim_for.h"
 
 #include "engine/debug_log.h"
 #include "engine/display.h"
