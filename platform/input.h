@@ -24,5 +24,8 @@ bool QuitRequested();
 
 // Handles pending events without asking anything.
 void PollEvents();
+// Handles pending events, sleeping until the next one arrives or maxMs have passed: spin waits
+// call it between their polls so they react at once without burning a core.
+void WaitEvents(int maxMs);
 
 }  // namespace plat

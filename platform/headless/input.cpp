@@ -64,6 +64,9 @@ bool QuitRequested() {
 
 void PollEvents() { Tick(); }
 
+// Nothing arrives early on the virtual clock: the wait lasts its whole time.
+void WaitEvents(int maxMs) { headless::Advance((long long)(maxMs > 0 ? maxMs : 0) * 1000 + 10); }
+
 }  // namespace plat
 
 namespace plat::headless {

@@ -180,6 +180,18 @@ bool QuitRequested() {
 
 void PollEvents() { Pump(); }
 
+void WaitEvents(int maxMs) {
+  Pump();
+  if (maxMs <= 0) return;
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) {
+    SDL_Delay(Uint32(maxMs));
+    return;
+  }
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, maxMs)) Handle(e);
+  Pump();
+}
+
 void MovePointer(float x, float y) {
   int wx, wy;
   DesignToWindow(x, y, wx, wy);
