@@ -12,8 +12,6 @@
 #include "platform/draw.h"
 #include "platform/system.h"
 
-int UseFPS = 0;
-
 namespace {
 
 constexpr int kFirstCount = 500;

@@ -2,7 +2,7 @@
 // draw layers' budgets (and frame skipping on a slow machine).
 #pragma once
 
-extern int UseFPS;  // target rate of the last test, 60 or 30
+inline int UseFPS = 0;  // target rate of the last test, 60 or 30
 
 // Runs after every display set-up; scale is the size factor of the test sprites. Returns 0.
 int AimFor(int target, int scale);

@@ -7,9 +7,6 @@
 #include "game/game_globals.h"
 #include "platform/draw.h"
 
-std::list<ment> comments;
-std::list<ore> scoreget;
-
 namespace {
 
 constexpr int kCommentLife = 180;  // passes, three seconds at 60 a second

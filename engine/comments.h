@@ -18,8 +18,8 @@ struct ore {
   int r = 0, g = 0, b = 0;
 };
 
-extern std::list<ment> comments;  // oldest first
-extern std::list<ore> scoreget;   // oldest first
+inline std::list<ment> comments;  // oldest first
+inline std::list<ore> scoreget;   // oldest first
 
 void AddComment(const std::string& text, int kind);
 // Ages, draws and expires the comment lines, oldest at the bottom left.

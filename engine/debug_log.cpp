@@ -2,8 +2,6 @@
 
 #include "platform/files.h"
 
-int DebugFile = 0;
-
 void Debug(const std::string& txt) {
   if (DebugFile) plat::WriteLine(DebugFile, txt);
 }

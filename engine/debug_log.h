@@ -2,6 +2,6 @@
 #pragma once
 #include <string>
 
-extern int DebugFile;  // open log stream, 0 = none (lines are then dropped)
+inline int DebugFile = 0;  // open log stream, 0 = none (lines are then dropped)
 
 void Debug(const std::string& txt);

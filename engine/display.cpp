@@ -12,12 +12,6 @@
 #include "platform/files.h"
 #include "platform/system.h"
 
-std::vector<int> ResolutionW, ResolutionH;
-int MostResses = 0;
-int MyScrw = 800, MyScrh = 600;
-int VorScrw = 1280, VorScrh = 960;
-int FirstRun = 0;
-
 namespace {
 
 const char* const kRule = "-=-=-=-=-=-=-=-=-=-=-=-=-=-";

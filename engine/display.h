@@ -3,11 +3,13 @@
 #pragma once
 #include <vector>
 
-extern std::vector<int> ResolutionW, ResolutionH;  // 2500 entries, listed sizes from 1
-extern int MostResses;       // number of listed sizes
-extern int MyScrw, MyScrh;   // the open display in real pixels
-extern int VorScrw, VorScrh; // the design resolution
-extern int FirstRun;         // 1 once a display is open
+constexpr int ResolutionSlots = 2500;
+
+inline std::vector<int> ResolutionW, ResolutionH;  // listed sizes from 1
+inline int MostResses = 0;                 // number of listed sizes
+inline int MyScrw = 800, MyScrh = 600;     // the open display in real pixels
+inline int VorScrw = 1280, VorScrh = 960;  // the design resolution
+inline int FirstRun = 0;                   // 1 once a display is open
 
 // Sizes of the platform's modes with a 16:10, 16:9 or 4:3 shape, each once, in the platform's order.
 void ListResolutions();

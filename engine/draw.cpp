@@ -8,10 +8,6 @@
 
 namespace {
 
-bool ValidLayer(int layer) {
-  return layer >= 0 && layer < int(DrawMax.size()) && layer < int(DrawCount.size());
-}
-
 // One comparison per image: a full layer drops the image silently.
 bool TakeFromBudget(int layer) {
   if (!ValidLayer(layer) || DrawCount[layer] >= DrawMax[layer]) return false;
@@ -114,5 +110,5 @@ void GlowImage(int image, int x, int y, int frame, int glowImage, float glowScal
 
 void CLS3d(int clear) {
   if (clear == 1) plat::Cls();
-  for (int layer = 1; layer <= 10 && layer < int(DrawCount.size()); ++layer) DrawCount[layer] = 0;
+  for (int layer = 1; layer <= 10 && ValidLayer(layer); ++layer) DrawCount[layer] = 0;
 }

@@ -2,8 +2,14 @@
 #pragma once
 #include <vector>
 
-extern std::vector<int> DrawMax;    // 20 entries, by layer
-extern std::vector<int> DrawCount;  // images drawn on each layer so far this pass
+constexpr int DrawLayers = 20;
+
+inline std::vector<int> DrawMax;    // image budget of each layer for one pass
+inline std::vector<int> DrawCount;  // images drawn on each layer so far this pass
+
+inline bool ValidLayer(int layer) {
+  return layer >= 0 && layer < int(DrawMax.size()) && layer < int(DrawCount.size());
+}
 
 constexpr int LayerMain = 1;
 constexpr int LayerGlow = 2;

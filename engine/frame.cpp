@@ -33,8 +33,8 @@ constexpr int kTargetRate = 60;
 constexpr int kPointerFrame = 63;
 
 std::string LayerLine(const std::string& label, int layer) {
-  const int count = layer < int(DrawCount.size()) ? DrawCount[layer] : 0;
-  const int budget = layer < int(DrawMax.size()) ? DrawMax[layer] : 0;
+  const int count = ValidLayer(layer) ? DrawCount[layer] : 0;
+  const int budget = ValidLayer(layer) ? DrawMax[layer] : 0;
   return label + Str(count) + "/" + Str(budget);
 }
 

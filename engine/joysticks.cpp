@@ -2,24 +2,17 @@
 
 #include "platform/joystick.h"
 
-int StickCount = 0;
-std::vector<std::string> Stick;
-std::vector<int> StickBut;
-std::vector<float> StickX, StickY, StickZ, StickU, StickV, StickR;
-std::vector<int> StickHat;
-std::vector<int> StickOn;
-
 void CreateJoystickTables() {
-  Stick.assign(5, "");
-  StickBut.assign(5, 0);
-  for (auto* axis : {&StickX, &StickY, &StickZ, &StickU, &StickV, &StickR}) axis->assign(5, 0.f);
-  StickHat.assign(5, 0);
-  StickOn.assign(5, 0);
+  Stick.assign(MaxSticks + 1, "");
+  StickBut.assign(MaxSticks + 1, 0);
+  for (auto* axis : {&StickX, &StickY, &StickZ, &StickU, &StickV, &StickR}) axis->assign(MaxSticks + 1, 0.f);
+  StickHat.assign(MaxSticks + 1, 0);
+  StickOn.assign(MaxSticks + 1, 0);
 }
 
 void ProbeJoysticks() {
   StickCount = plat::JoyCount();
-  if (StickCount > 4) StickCount = 4;
+  if (StickCount > MaxSticks) StickCount = MaxSticks;
   if (StickCount < 0) StickCount = 0;
   for (int n = 1; n <= StickCount; ++n) {
     const int port = n - 1;

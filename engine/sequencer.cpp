@@ -8,12 +8,6 @@
 #include "platform/audio.h"
 #include "platform/system.h"
 
-int MTempo = 6;
-int MBeatbar = 8;
-int MTick = 0;
-int MNextBeat = 1;
-int MTunePlay = 0;
-
 int LoadInstruments() {
   Debug("");
   Debug("Loading Instruments");

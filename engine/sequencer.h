@@ -2,11 +2,11 @@
 // 2..4 switched on or off at random for each cycle.
 #pragma once
 
-extern int MTempo;     // frames per step
-extern int MBeatbar;   // a cycle is MBeatbar * 4 steps
-extern int MTick;      // frames since the tune started
-extern int MNextBeat;  // tick of the next step
-extern int MTunePlay;  // 1 while the sequencer runs
+inline int MTempo = 6;     // frames per step
+inline int MBeatbar = 8;   // a cycle is MBeatbar * 4 steps
+inline int MTick = 0;      // frames since the tune started
+inline int MNextBeat = 1;  // tick of the next step
+inline int MTunePlay = 0;  // 1 while the sequencer runs
 
 constexpr int SequencerSlot = 2;  // the Channel slot every drum strike uses
 

@@ -8,9 +8,6 @@
 #include "platform/files.h"
 #include "platform/system.h"
 
-std::vector<int> Options;
-std::vector<std::string> AuxDrivers;
-
 void SetDefaultOptions() {
   Options[OptFullscreen] = 0;
   Options[OptWidth] = 800;
@@ -59,7 +56,7 @@ bool ApplySetupLine(const std::string& line) {
   } else if (key == "KEY") {
     const int slot = AbsInt(ParseInt(SplitText(value, ",", 1)));
     const int code = AbsInt(ParseInt(SplitText(value, ",", 2)));
-    if (slot >= 0 && slot <= 99) KeyV[slot] = code;
+    if (slot >= 0 && slot < SavedKeySlots) KeyV[std::size_t(slot)] = code;
   } else if (key == "MASTER") {
     Options[OptMaster] = AbsInt(ParseInt(value));
   } else if (key == "SOUND") {

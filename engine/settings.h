@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-extern std::vector<int> Options;  // 100 settings slots
-extern std::vector<std::string> AuxDrivers;  // audio driver names, read once at start-up
+constexpr int OptionSlots = 100;
+
+inline std::vector<int> Options;  // settings by slot
+inline std::vector<std::string> AuxDrivers;  // audio driver names, read once at start-up
 
 constexpr int OptFullscreen = 1;
 constexpr int OptWidescreen = 2;

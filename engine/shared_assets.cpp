@@ -17,15 +17,6 @@
 #include "platform/system.h"
 #include "results/results_file.h"
 
-const std::string MainFont = "SVBasicManual";
-const std::string SubFont = "Blue Highway";
-
-int CommonIconsF = 0;
-int CommonIcons = 0;
-int logo = 0, BrimLogo = 0;
-int BadgeGet = 0;
-int BadgeIcons = 0;
-
 namespace {
 
 const std::string kDisplayFace = "Acknowledge TT QVM";
@@ -50,17 +41,17 @@ const std::string& SlotFace(int slot) {
   return MainFont;
 }
 const std::string& FontbFace(int index) {
-  static const std::string* const kFaces[3] = {&MainFont, &SubFont, &kDisplayFace};
+  static const std::string* const kFaces[FontFaces] = {&MainFont, &SubFont, &kDisplayFace};
   return *kFaces[index / 10];
 }
 
 void LoadFonts() {
   Debug("\tDefault Fonts");
-  for (int slot = 1; slot <= 13; ++slot)
+  for (int slot = 1; slot <= LastFontSlot; ++slot)
     ReplaceFont(Font[slot], plat::LoadImageFont(SlotFace(slot) + ".ttf", FontSlotSize(slot, MyScrw), plat::kFontSmooth));
-  for (int face = 0; face < 3; ++face)
-    for (int size = 0; size <= 8; ++size) {
-      const int index = face * 10 + size;
+  for (int face = 1; face <= FontFaces; ++face)
+    for (int size = 0; size < FontSizes; ++size) {
+      const int index = FontbIndex(face, size);
       ReplaceFont(Fontb[index], plat::LoadImageFont(FontbFace(index) + ".ttf", FontbSize(index, MyScrw), plat::kFontSmooth));
     }
 }
@@ -86,7 +77,7 @@ void ShowLoadingPicture() {
 void LoadSoundEffects() {
   Debug("");
   Debug("Loading Sound effects");
-  for (int n = 1; n <= 200; ++n) {
+  for (int n = 1; n <= LastSound; ++n) {
     const std::string name = RightPart("000" + Str(n), 3) + ".wav";
     if (plat::FileType(name) == 0) continue;
     Debug("\tSFX(" + Str(n) + ")");

@@ -6,15 +6,12 @@
 #include "engine/sound_slots.h"
 #include "platform/audio.h"
 
-int LChan = FirstEffectSlot;
-int MusicChannel = 0;
-
 namespace {
 float Volume(int setting) { return float(Options[setting] * Options[OptMaster] / 100.0 / 100.0); }
 }  // namespace
 
 int PlaySFX(int n, float rate, float vol, float pan) {
-  if (Options[OptSound] <= 0 || n < 1 || n > 200 || sfx[n] == 0) return 0;
+  if (Options[OptSound] <= 0 || n < 1 || n > LastSound || sfx[n] == 0) return 0;
   if (++LChan > LastEffectSlot) LChan = FirstEffectSlot;
   vol = std::clamp(vol, 0.f, 1.f);
   rate = std::clamp(rate, 0.25f, 4.f);

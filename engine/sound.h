@@ -2,11 +2,11 @@
 // both at the player's volumes.
 #pragma once
 
-extern int LChan;         // the effect pool slot used last (pool 20..255 of Channel)
-extern int MusicChannel;  // the channel of PlayMusic
-
 constexpr int FirstEffectSlot = 20;
 constexpr int LastEffectSlot = 255;
+
+inline int LChan = FirstEffectSlot;  // the effect pool slot of Channel used last
+inline int MusicChannel = 0;         // the channel of PlayMusic
 
 // Effect n (1..200) at a rate (1 = its own, 0.25..4), a volume factor (0..1) and a pan (-1..1).
 int PlaySFX(int n, float rate, float vol, float pan);

@@ -19,34 +19,29 @@
 #include "platform/system.h"
 #include "results/scores.h"
 
-const std::string GameName1 = "Zibbo";
-const std::string GameName2 = "Rattlebang";
-std::string GameName;
-int SplashDeadline = 0;
-
 std::string GameFolder() { return RightPart("000" + Str(GameZindle), 3) + "/"; }
 
 void CreateEngineTables() {
-  MBeat.assign(5, "");
-  MBeatAt.assign(5, 0);
-  MBeatOn.assign(5, 0);
-  MDrum.assign(8, 0);
-  DrawMax.assign(20, 0);
-  DrawCount.assign(20, 0);
+  MBeat.assign(BeatTracks + 1, "");
+  MBeatAt.assign(BeatTracks + 1, 0);
+  MBeatOn.assign(BeatTracks + 1, 0);
+  MDrum.assign(DrumSlots, 0);
+  DrawMax.assign(DrawLayers, 0);
+  DrawCount.assign(DrawLayers, 0);
   DrawMax[LayerMain] = 50000;
   DrawMax[LayerGlow] = 50000;
-  Options.assign(100, 0);
-  ResolutionW.assign(2500, 0);
-  ResolutionH.assign(2500, 0);
-  Font.assign(20, 0);
-  Fontb.assign(100, 0);
+  Options.assign(OptionSlots, 0);
+  ResolutionW.assign(ResolutionSlots, 0);
+  ResolutionH.assign(ResolutionSlots, 0);
+  Font.assign(FontSlots, 0);
+  Fontb.assign(FontbSlots, 0);
   CreateJoystickTables();
   CreateResultTables();
-  KeyV.assign(101, 0);
+  KeyV.assign(KeySlots, 0);
   SetDefaultBindings();
   SetDefaultOptions();
-  Channel.assign(260, 0);
-  sfx.assign(201, 0);
+  Channel.assign(ChannelSlots, 0);
+  sfx.assign(LastSound + 1, 0);
 }
 
 void OpenDebugLog() {

@@ -4,10 +4,10 @@
 #include <string>
 
 constexpr int GameZindle = 234;  // the game's number in the series
-extern const std::string GameName1;
-extern const std::string GameName2;
-extern std::string GameName;  // "#234 : Zibbo Rattlebang"
-extern int SplashDeadline;    // the title screen waits for this clock reading
+inline const std::string GameName1 = "Zibbo";
+inline const std::string GameName2 = "Rattlebang";
+inline std::string GameName;  // "#234 : Zibbo Rattlebang"
+inline int SplashDeadline = 0;  // the title screen waits for this clock reading
 
 // "234/": the last three digits of the game's number and a slash.
 std::string GameFolder();

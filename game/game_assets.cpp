@@ -6,11 +6,6 @@
 #include "platform/audio.h"
 #include "platform/draw.h"
 
-int TrainF = 0;
-int gfx = 0;
-int bush = 0;
-int Muzak = 0;
-
 namespace {
 
 constexpr int kMaskedFiltered = plat::kImageMasked | plat::kImageFiltered;

@@ -4,30 +4,15 @@
 #include "game/game_globals.h"
 #include "game/rhyme_text.h"
 
-int MouseInput = 0;
-int AvailablePlayers = 0;
-int GameBadges = 0;
-std::vector<int> MyBest;
-std::vector<std::string> line;
-int endhere = 0;
-std::vector<int> bump;
-std::vector<int> obj;
-std::list<oke> smoke;
-std::list<een> green;
-
-namespace {
-constexpr int RhymeLength = int(sizeof RhymeLines / sizeof RhymeLines[0]);
-}
-
 void InitGameTables() {
   MouseInput = 0;
   AvailablePlayers = 4;
   GameBadges = 0;
 
-  MyBest.assign(31, 0);
-  line.assign(1024, "");
-  bump.assign(32, 0);
-  obj.assign(101, 0);
+  MyBest.assign(BestSlots, 0);
+  line.assign(LineSlots, "");
+  bump.assign(TrainStrips, 0);
+  obj.assign(BridgeCells, 0);
   scrx = 0.0f;
   smoke.clear();
   green.clear();

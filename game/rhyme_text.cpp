@@ -2,7 +2,7 @@
 
 // Typed exactly as written: the two double blanks after a sentence end inside a line are part
 // of the line and must be typed too.
-const char* const RhymeLines[78] = {
+const char* const RhymeLines[RhymeLength] = {
     "As the lines come along, type them fast as you may,",
     "and the locomotive goes speeding away.",
     "Hammering keys is a part of the game,",

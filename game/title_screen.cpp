@@ -19,8 +19,6 @@
 #include "platform/input.h"
 #include "results/results_chart.h"
 
-const char* const TitleWebLine = "www.brimquay.example | www.wendlemar.example";
-
 namespace {
 
 constexpr int KeySpace = 32;

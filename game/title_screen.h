@@ -10,7 +10,7 @@ struct TitleState {
 };
 
 // The web line at the foot of the title: the community site, then the maker's own.
-extern const char* const TitleWebLine;
+inline const char* const TitleWebLine = "www.brimquay.example | www.wendlemar.example";
 
 // Spins on the clock, drawing and polling nothing, until it reaches SplashDeadline.
 void WaitForSplash();

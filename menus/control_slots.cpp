@@ -1,7 +1,5 @@
 #include "menus/control_slots.h"
 
-std::vector<int> KeyV;
-
 void SetDefaultBindings() {
   KeyV[SlotUp] = 38;
   KeyV[SlotLeft] = 37;

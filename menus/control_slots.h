@@ -3,7 +3,10 @@
 #pragma once
 #include <vector>
 
-extern std::vector<int> KeyV;  // 101 entries
+constexpr int KeySlots = 101;      // twenty per player for players 1..4, then spare
+constexpr int SavedKeySlots = 100;  // slots 0..99 are kept in "Setup.ini"
+
+inline std::vector<int> KeyV;
 
 constexpr int SlotUp = 0;
 constexpr int SlotLeft = 3;

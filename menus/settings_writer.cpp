@@ -35,7 +35,7 @@ std::vector<std::string> SetupLines() {
   for (const std::string& name : AuxDrivers) lines.push_back("; AudioDriver = " + name);
   lines.push_back("");
   lines.push_back("[Controls]");
-  for (int i = 0; i <= 99 && i < int(KeyV.size()); ++i)
+  for (int i = 0; i < SavedKeySlots && i < int(KeyV.size()); ++i)
     if (KeyV[std::size_t(i)] > 0) lines.push_back("Key=" + Str(i) + "," + Str(KeyV[std::size_t(i)]));
   return lines;
 }

@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-#include "results/badge_titles.h"
-
-std::vector<ScoresRef> Highscores;
-ScoresRef High;
-std::string MyName = "Player";
-std::vector<ScoresRef> HighTable;
-
 // By the sign of the whole difference: stamps far apart (a damaged file's 0 beside today's)
 // must still sort newest first.
 int Scores::Compare(const Scores* other) const {
@@ -19,8 +12,8 @@ int Scores::Compare(const Scores* other) const {
 }
 
 void CreateResultTables() {
-  BadgeT.assign(16, "");
-  HighTable.assign(50, nullptr);
+  BadgeT.assign(BadgeSlots, "");
+  HighTable.assign(HighTableSize, nullptr);
   Highscores.clear();
   High = nullptr;
   MyName = "Player";

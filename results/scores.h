@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+constexpr int BestSlots = 31;   // per-game counters 1..30
+constexpr int BadgeSlots = 16;  // badges 1..15
+constexpr int HighTableSize = 50;
+
 struct Scores {
   long long Score = 0;
   long long Timestamp = 0;
   int Badges = 0;
   std::string Name;
-  std::vector<int> Best = std::vector<int>(31, 0);  // slots 1..30
+  std::vector<int> Best = std::vector<int>(BestSlots, 0);
   int Level = 0;
   int GameMode = 0;  // 1 Easy, 2 Medium, 3 Hard
   int GameFlags = 0;
@@ -21,10 +25,11 @@ struct Scores {
 
 using ScoresRef = std::shared_ptr<Scores>;
 
-extern std::vector<ScoresRef> Highscores;  // the result history, newest first
-extern ScoresRef High;                     // the record at hand
-extern std::string MyName;                 // the player name
-extern std::vector<ScoresRef> HighTable;   // 50 entries: the results chart's best table
+inline std::vector<ScoresRef> Highscores;  // the result history, newest first
+inline ScoresRef High;                     // the record at hand
+inline std::string MyName = "Player";      // the player name
+inline std::vector<ScoresRef> HighTable;   // the results chart's best table
+inline std::vector<std::string> BadgeT;    // badge titles by number; this game has none
 
 // Creates the empty history, the best table and the player name of a fresh start.
 void CreateResultTables();

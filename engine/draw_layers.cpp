@@ -1,4 +1,0 @@
-#include "engine/draw_layers.h"
-
-std::vector<int> DrawMax;
-std::vector<int> DrawCount;

@@ -1,3 +1,0 @@
-#include "menus/options_panel.h"
-
-int optin = -300;

@@ -1,3 +1,0 @@
-#include "results/badge_titles.h"
-
-std::vector<std::string> BadgeT;
