@@ -91,6 +91,7 @@ void LoadSoundEffects() {
 
 int LoadCommon() {
   const std::string gameFolder = plat::CurrentDir();
+  const bool firstLoading = FirstRun == 0;
   plat::AutoMidHandle(true);
   Debug("");
   Debug("Loading : Common Objects");
@@ -128,6 +129,7 @@ int LoadCommon() {
   ReplaceImage(BadgeIcons, plat::LoadAnimImage("badges.png", 64, 64, 0, 16, plat::kImageMasked | plat::kImageFiltered));
 
   LoadSoundEffects();
-  LoadScores();
+  // Later loadings (Apply) keep the history: it holds the games played since, saved only at closing.
+  if (firstLoading) LoadScores();
   return 0;
 }

@@ -12,5 +12,5 @@ inline int BadgeGet = 0;      // the badge jingle
 inline int BadgeIcons = 0;    // 64x64 badge images of the game
 
 // Loads everything above afresh for the display just opened (the first call also shows the
-// loading picture and plays the jingle), then re-reads the results file. Returns to the game folder.
+// loading picture and plays the jingle and reads the results file). Returns to the game folder.
 int LoadCommon();

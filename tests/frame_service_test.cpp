@@ -236,7 +236,7 @@ TEST_F(FrameService, SamplesTheMouseOncePerPass) {
   Pass();
   EXPECT_EQ(mx, 100);
   EXPECT_EQ(my, -3);
-  EXPECT_EQ(mh1, 1);
+  EXPECT_EQ(mh1, 0) << "the options panel's own sample, earlier in the pass, took the click";
   EXPECT_EQ(mh2, 0);
   hl::SetMouse(5, 6);
   Pass();
