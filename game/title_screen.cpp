@@ -13,6 +13,7 @@
 #include "engine/utilities.h"
 #include "game/game_globals.h"
 #include "game/game_tables.h"
+#include "game/play_game.h"
 #include "menus/options_panel.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -94,7 +95,7 @@ void StartGame(TitleState& state) {
   plat::MovePointer(px, py);
   state.TitleSlide = 0;
   InGame = 1;
-  // The typing game runs here once it exists: PlayGame();
+  PlayGame();
   InGame = 0;
   // Keys still held from the game must be released before they act on the title.
   state.EscLatch = 1;

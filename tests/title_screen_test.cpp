@@ -60,6 +60,9 @@ class TitleTest : public EngineFixture {
     optin = -300;
     MouseInput = 0;
     GameMode = 1;
+    InitGameTables();
+    // A rhyme without lines: a game started here ends in its first pass.
+    endhere = 1;
   }
 
   // One pass with nothing but this pass's calls recorded.
@@ -340,9 +343,10 @@ TEST_F(TitleTest, EscapeWithThePanelOpenLeaves) {
 TEST_F(TitleTest, EscapeStillHeldAfterAGameNeedsAReleaseAndANewPress) {
   hl::SetKeyDown(kSpace, true);
   EXPECT_FALSE(Pass());
-  // Held while the pass runs its game: seen at the check after fps, with the latch set.
-  hl::SetKeyDown(kEscape, true);
+  // Pressed during the game's closing pause: seen at the check after fps, with the latch set.
+  hl::At(plat::Millisecs() + 500, [] { hl::SetKeyDown(kEscape, true); });
   EXPECT_FALSE(Pass());
+  ASSERT_TRUE(plat::KeyDown(kEscape));
   ASSERT_EQ(state_.TitleSlide, 0);
   EXPECT_FALSE(Pass());
   hl::SetKeyDown(kEscape, false);
