@@ -117,6 +117,8 @@ TEST_F(OptionsPanel, BackgroundAndLowerEdgeFollowTheOffset) {
 }
 
 TEST_F(OptionsPanel, TitleStartsNoGameWhileThePanelIsOut) {
+  InitGameTables();
+  endhere = 1;  // a rhyme without lines: the game it starts ends in its first pass
   TitleState title;
   hl::TapKey(kTab);
   TitlePass(title);
