@@ -37,6 +37,8 @@ int Limit(int value, int low, int high) {
   return value;
 }
 
+double SinDeg(double degrees) { return std::sin(degrees * 3.14159265358979323846 / 180.0); }
+
 float LimitF(float value, float low, float high) {
   if (std::isnan(value)) return low;
   if (value > high) value = high;

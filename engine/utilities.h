@@ -8,6 +8,8 @@
 std::string SplitText(const std::string& text, const std::string& separator, int n, int blank = 0);
 int Limit(int value, int low, int high);
 float LimitF(float value, float low, float high);
+// Sine of an angle in degrees.
+double SinDeg(double degrees);
 // Strictly inside the rectangle, by this pass's (Mousein) or the previous pass's (MouseWasin) mouse.
 int Mousein(int x, int y, int w, int h);
 int MouseWasin(int x, int y, int w, int h);

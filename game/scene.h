@@ -12,7 +12,7 @@ inline int sway = 0;       // passes counted for the bridge's sway
 inline int tx = 0;         // x of the front strip of the train
 
 // Once per game, inside the game's set-up: empties smoke and bushes, plants the bushes (count from
-// the main layer's budget), puts the train in the middle and the scroll at 0.
+// the main layer's budget), puts the train in the middle and the scroll at 0. Coins stay.
 void SceneSetUp();
 
 // The steps of one pass, in the order the game calls them.
@@ -26,5 +26,7 @@ void BridgeStep();       // the swaying deck, its coins and supports
 void ScrollStep();       // after the HUD, before the typing: moves the bridge, shifts the coin slots
 void FrontBushesStep();  // last drawing of the pass: depth layers 5..8
 
-// The number of bushes a game plants for a main-layer budget.
+// The number of bushes a game plants for a main-layer budget: a quarter of it, 250..1000.
 int BushCount(int mainBudget);
+// Empties the bushes and plants count new ones across the screen and to its left.
+void PlantBushes(int count);
