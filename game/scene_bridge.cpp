@@ -10,7 +10,7 @@
 namespace {
 constexpr int Tiles = 50;
 constexpr int SupportLevels = 8;
-constexpr int CoinSlots = 100;
+constexpr int CoinSlots = BridgeCells - 1;
 constexpr int FrameDeck = 0, FrameCoin = 1, FrameSupport = 16;
 }  // namespace
 

@@ -12,8 +12,7 @@
 
 namespace {
 
-constexpr int Strips = 32;
-constexpr int CoinSlotsTested = 100;
+constexpr int CoinSlotsTested = BridgeCells - 1;
 constexpr int KeySpace = 32;
 constexpr int SoundHorn = 8;
 constexpr int SoundCoin = 9;
@@ -54,14 +53,14 @@ void PickUpCoins(int stripY, float scaleY) {
 
 void TrainStep() {
   wavephase += 12;
-  for (int k = 0; k < Strips; ++k) {
+  for (int k = 0; k < TrainStrips; ++k) {
     // Neighbouring strips are out of step, so the train ripples rather than rolls.
     const double sine = SinDeg(wavephase + (8 * k) % 45);
     const float scaleY = float(2 + 0.2 * sine);
     SetSize(2, scaleY);
     const int y = int(500 - 4 * sine - bump[k]);
     drawimg(TrainF, tx + 32 * k, y, k, LayerMain);
-    if (k < Strips - 1) HandOverLift(Strips - 1 - k);
+    if (k < TrainStrips - 1) HandOverLift(TrainStrips - 1 - k);
     if (k == 0) {
       if (0.2 * sine > 0.1) EmitPuff(sine);
       PickUpCoins(y, scaleY);
