@@ -37,11 +37,9 @@ void Init() {
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) != 0) {
-    // No display to talk to: keep events and joysticks, and let opening a display fail.
-    std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
-    SDL_Init(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK);
-  }
+  // Without a display, events and joysticks still work and opening a display fails.
+  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) != 0) std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+  real::StartVideo();
   EnterExecutableFolder();
   start = std::chrono::steady_clock::now();
 }

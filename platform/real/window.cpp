@@ -23,12 +23,34 @@ int width = 0, height = 0;
 float virtualWidth = 1, virtualHeight = 1;
 int swapInterval = -2;  // the interval last asked for; -2 none yet
 
-bool EnsureVideo() {
+}  // namespace
+
+// With no display to talk to, SDL falls back to a driver that shows nothing: a game no one can
+// see is only what the caller wants when it named that driver itself.
+bool StartVideo() {
+  static bool refused = false;
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-  std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
-  return false;
+  if (refused) return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+    refused = true;
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  bool unseen = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (unseen && !(asked && SDL_strcasestr(asked, driver))) {
+    std::fprintf(stderr, "SDL video: no display to open a window on\n");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    refused = true;
+    return false;
+  }
+  return true;
 }
+
+namespace {
+
+bool EnsureVideo() { return StartVideo(); }
 
 bool EnsureContext() {
   if (context) return true;

@@ -6,6 +6,9 @@ struct SDL_Window;
 
 namespace plat::real {
 
+// Starts SDL's video once; false when there is no display (a driver that shows nothing counts as
+// none unless SDL_VIDEODRIVER names it).
+bool StartVideo();
 SDL_Window* Window();  // nullptr before the first display
 // Window points (as SDL reports the pointer) to design units of the presented picture, and back.
 void WindowToDesign(int wx, int wy, float& dx, float& dy);
