@@ -16,6 +16,7 @@ constexpr int BestCoins = 1;
 constexpr int BestHits = 2;
 constexpr int BestMisses = 3;
 constexpr int BestLines = 4;
+constexpr int BestComplete = 30;  // 1 shows "Complete!" in the results panel; no game here sets it
 inline std::vector<int> MyBest;  // BestSlots entries
 
 constexpr int LineSlots = 1024;

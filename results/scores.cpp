@@ -27,11 +27,16 @@ void SortHighscores() {
                    });
 }
 
-bool RemoveHighscore(const Scores* record) {
-  if (!record) return false;
-  const auto found = std::find_if(Highscores.begin(), Highscores.end(),
-                                  [&](const ScoresRef& s) { return s && s->Compare(record) == 0; });
-  if (found == Highscores.end()) return false;
-  Highscores.erase(found);
-  return true;
+void RemoveHighscores(const std::vector<const Scores*>& records) {
+  if (records.empty()) return;
+  std::size_t next = 0, kept = 0;
+  for (std::size_t i = 0; i < Highscores.size(); ++i) {
+    if (next < records.size() && Highscores[i].get() == records[next]) {
+      ++next;
+      continue;
+    }
+    if (kept != i) Highscores[kept] = std::move(Highscores[i]);
+    ++kept;
+  }
+  Highscores.resize(kept);
 }

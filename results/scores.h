@@ -35,5 +35,6 @@ inline std::vector<std::string> BadgeT;    // badge titles by number; this game 
 void CreateResultTables();
 // Stable: records with equal stamps keep their order.
 void SortHighscores();
-// Removes the first record whose stamp equals the given record's; true when one was removed.
-bool RemoveHighscore(const Scores* record);
+// Removes exactly these records, given in history order, in one sweep; other records with the same
+// stamps stay.
+void RemoveHighscores(const std::vector<const Scores*>& records);

@@ -76,14 +76,17 @@ TEST_F(History, NewestFirstAndEqualStampsKeepTheirOrder) {
   }
 }
 
-TEST_F(History, RemovingFindsTheFirstRecordWithTheSameStamp) {
+TEST_F(History, RemovingTakesTheVeryRecordsNotTheirStampTwins) {
+  std::vector<ScoresRef> records;
   for (auto [stamp, name] : std::vector<std::pair<long long, const char*>>{{30, "a"}, {20, "b"}, {20, "c"}, {10, "d"}})
-    Highscores.push_back(Record(stamp, name));
-  const ScoresRef sought = Record(20, "x");
-  EXPECT_TRUE(RemoveHighscore(sought.get()));
-  EXPECT_EQ(Names(), "acd");
-  EXPECT_FALSE(RemoveHighscore(Record(25).get()));
-  EXPECT_EQ(Names(), "acd");
+    records.push_back(Record(stamp, name));
+  Highscores = records;
+  RemoveHighscores({records[2].get()});
+  EXPECT_EQ(Names(), "abd");
+  RemoveHighscores({Record(20, "x").get()});  // a record of that stamp not in the history
+  EXPECT_EQ(Names(), "abd");
+  RemoveHighscores({records[0].get(), records[3].get()});
+  EXPECT_EQ(Names(), "b");
 }
 
 }  // namespace
