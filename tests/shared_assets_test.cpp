@@ -122,6 +122,7 @@ TEST_F(SharedAssets, FontsAreLoadedAtTheSizesOfTheDisplayWidth) {
                         Case{Fontb[13], "Blue Highway", 36}, Case{Fontb[20], "Acknowledge TT QVM", 12}}) {
     const int direct = plat::LoadImageFont((common / (std::string(c.face) + ".ttf")).string(), c.size, 4);
     EXPECT_EQ(metrics(c.handle), metrics(direct)) << c.face << " " << c.size;
+    EXPECT_EQ(metrics(c.handle).second, c.size) << c.face;
   }
 }
 

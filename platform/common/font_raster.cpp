@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -16,6 +18,25 @@ FT_Library Library() {
   return library;
 }
 
+// A font's size is the height of its character cell, ascender plus descender, so a text of
+// size 24 takes 24 pixels from its top to the bottom of its descenders.
+bool SetCellHeight(FT_Face face, int size) {
+  if (!FT_IS_SCALABLE(face)) return FT_Set_Pixel_Sizes(face, 0, FT_UInt(size)) == 0;
+  FT_Size_RequestRec request{};
+  request.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
+  request.height = FT_Long(size) * 64;
+  return FT_Request_Size(face, &request) == 0;
+}
+
+// The baseline's distance from the top of the cell: the face's share of ascender in the cell,
+// taken from the unrounded scale so that hinting cannot push the cell past its size.
+int CellAscender(FT_Face face, int size) {
+  if (!FT_IS_SCALABLE(face)) return int(face->size->metrics.ascender >> 6);
+  const double ascender = face->ascender, descender = face->descender;
+  if (ascender - descender <= 0) return size;
+  return int(std::lround(size * ascender / (ascender - descender)));
+}
+
 }  // namespace
 
 bool RasterizeFont(const std::string& file, int size, RasterFont& out) {
@@ -23,13 +44,13 @@ bool RasterizeFont(const std::string& file, int size, RasterFont& out) {
   if (!lib || size <= 0) return false;
   FT_Face face = nullptr;
   if (FT_New_Face(lib, file.c_str(), 0, &face) != 0) return false;
-  if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(size)) != 0) {
+  if (!SetCellHeight(face, size)) {
     FT_Done_Face(face);
     return false;
   }
   out.size = size;
-  const int ascender = int(face->size->metrics.ascender >> 6);
-  out.lineHeight = int(face->size->metrics.height >> 6);
+  const int ascender = CellAscender(face, size);
+  out.lineHeight = size;
   out.glyphs.assign(256, Glyph{});
   for (int code = 32; code < 256; ++code) {
     if (code >= 127 && code < 160) continue;
