@@ -16,10 +16,13 @@
 #include "game/game_globals.h"
 #include "game/game_tables.h"
 #include "game/rhyme_text.h"
+#include "engine/text.h"
+#include "engine/utilities.h"
 #include "game/scene.h"
 #include "platform/audio.h"
 #include "platform/draw.h"
 #include "platform/headless.h"
+#include "platform/input.h"
 #include "platform/system.h"
 #include "results/scores.h"
 #include "tests/support/asset_files.h"
@@ -420,6 +423,29 @@ TEST_F(GameTest, BannerIsDrawnOverTheLastFrameBetweenTwoPresents) {
   EXPECT_EQ(calls.size(), first + 76);
 }
 
+TEST_F(GameTest, QuitInThePauseMenuEndsTheGameWithTheBanner) {
+  constexpr int kEscape = 27, kDown = 40;
+  Start();
+  TypeAndPass(u"A");
+  // Escape opens the menu; after its release Down moves to "Quit" and Escape answers.
+  hl::SetKeyDown(kEscape, true);
+  const int now = plat::Millisecs();
+  hl::At(now + 100, [] { hl::SetKeyDown(kEscape, false); });
+  hl::At(now + 200, [] { hl::SetKeyDown(kDown, true); });
+  hl::At(now + 300, [] { hl::SetKeyDown(kDown, false); });
+  hl::At(now + 400, [] { hl::SetKeyDown(kEscape, true); });
+  hl::At(now + 500, [] { hl::SetKeyDown(kEscape, false); });
+  hl::At(now + 250, [] { hl::TypeText(u"s"); });  // typed in the menu: it never reaches the game
+  ASSERT_TRUE(Pass());
+  EXPECT_EQ(game_.done, GameQuit);
+  EXPECT_NE(TextCall("Game Over"), nullptr);
+  EndSequence(game_);
+  ASSERT_EQ(Highscores.size(), 1u);
+  EXPECT_EQ(Highscores[0]->Quit, 1);
+  EXPECT_EQ(Highscores[0]->Best[BestHits], 1);
+  EXPECT_EQ(plat::GetChar(), 0);
+}
+
 TEST_F(GameTest, EndSequenceKeepsTheRecordNewestFirstAndOnDisk) {
   hl::SetDateTime("05 Mar 2010", "12:00:00");
   Start(2);
@@ -478,6 +504,44 @@ TEST_F(GameTest, TheWholeRhymeTypedThroughEndsInThePassOfItsLastCharacter) {
   EXPECT_EQ(record.GameMode, 1);
   EXPECT_EQ(record.Score, score);
   EXPECT_GT(score, int(rhyme.size()));
+}
+
+}  // namespace
+
+namespace {
+
+// The whole program: Space starts a Medium game, a wrong character every pass runs its clock
+// out, the record is on disk before the program closes.
+TEST(GameProgram, AGameFromTheTitleLeavesItsRecordOnDiskAtOnce) {
+  TempFolder folder;
+  CopyRuntimeFiles(folder.path());
+  const int code = RunProgram(folder.path(), [] {
+    hl::TapKey(40);  // Down: Medium
+    hl::SetKeyDown(32, true);
+    hl::OnPresent([](int) {
+      static int titlePassesAfter = 0;
+      if (InGame == 1) hl::TypeText(u"#");
+      if (InGame != 0 || Highscores.empty()) return;
+      if (++titlePassesAfter == 1) fs::copy_file("scores.dat", "../../during.dat");
+      // Escape, once the title has seen it released: leave, and end the thank-you screen.
+      if (titlePassesAfter == 2) hl::SetKeyDown(27, true);
+    });
+  });
+  EXPECT_EQ(code, 0);
+  const std::vector<std::string> during = SplitCrLf(ReadWholeFile(folder.path() / "during.dat"));
+  ASSERT_EQ(during.size(), 2u);
+  // Score, name, badges, stamp, level, mode 2, flags, not quit; then the counters: no coin, no
+  // hit, a wrong character on every drawn pass (every pass, or every second one with frame
+  // skipping) until 90 seconds were used up, no line.
+  EXPECT_EQ(SplitText(during[0], "|", 1), "0");
+  EXPECT_EQ(SplitText(during[0], "|", 6), "2");
+  EXPECT_EQ(SplitText(during[0], "|", 8), "0");
+  EXPECT_EQ(SplitText(during[1], "|", 2), "0");
+  const int misses = ParseInt(SplitText(during[1], "|", 3));
+  EXPECT_GE(misses, 5400 / 122);
+  EXPECT_LE(misses, 5400 / 61 + 1);
+  EXPECT_EQ(SplitText(during[1], "|", 4), "0");
+  EXPECT_EQ(ReadWholeFile(folder.path() / "Files" / "234" / "scores.dat"), ReadWholeFile(folder.path() / "during.dat"));
 }
 
 }  // namespace
