@@ -34,7 +34,7 @@ Sound KeyTick() {
     const double hz = 1250 + 500 * std::exp(-t / 0.006);
     m[i] = osc.Sine(hz) * Pluck(t, 0.0008, 0.012) + 0.25f * bp.Run(rng.noise()) * Pluck(t, 0.0005, 0.003);
   }
-  return Finish(m, 0.55f);
+  return Finish(m, 0.9f);
 }
 
 // A low, rough buzz that falls a little: clearly "no" without being shrill.
@@ -58,7 +58,7 @@ Sound LineChime(const std::vector<int>& notes, double step) {
     const double len = k + 1 == notes.size() ? 0.6 : 0.35;
     MixInto(m, 1, Bell(NoteHz(notes[k]), len, kRate), At(step * k), k + 1 == notes.size() ? 1.0f : 0.8f, 0, false);
   }
-  return Finish(m, 0.6f);
+  return Finish(m, 0.85f);
 }
 
 // Ta-ta-ta-taaa on brass over a bell chord: a bonus or the end of the game.
@@ -72,10 +72,10 @@ Sound Fanfare() {
     MixInto(m, 1, Brass(NoteHz(lead[k] - 5), len, kRate), At(starts[k]), 0.5f, 0, false);
   }
   for (int n : {64, 67, 72, 76}) MixInto(m, 1, Bell(NoteHz(n + 12), 1.1, kRate), At(0.36), 0.25f, 0, false);
-  return Finish(m, 0.75f);
+  return Finish(m, 0.85f);
 }
 
-Sound Horn() { return Finish(SteamWhistle(0.85, kRate), 0.7f); }
+Sound Horn() { return Finish(SteamWhistle(0.85, kRate), 0.8f); }
 
 // The classic two-note coin ping.
 Sound CoinPing() {
@@ -83,7 +83,7 @@ Sound CoinPing() {
   MixInto(m, 1, Blip(NoteHz(83), 0.08, kRate), 0, 0.8f, 0, false);
   MixInto(m, 1, Blip(NoteHz(88), 0.38, kRate), At(0.075), 1.0f, 0, false);
   MixInto(m, 1, Bell(NoteHz(100), 0.3, kRate), At(0.075), 0.25f, 0, false);
-  return Finish(m, 0.55f);
+  return Finish(m, 0.8f);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ float Osc::Pulse(double hz, double width) {
   double q = p - width;
   if (q < 0) q += 1;
   v -= PolyBlep(q, dt);
-  return static_cast<float>(v);
+  // centred on zero: a narrow pulse otherwise carries a DC offset of 2 * width - 1
+  return static_cast<float>(v - (2 * width - 1));
 }
 
 namespace {

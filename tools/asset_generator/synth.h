@@ -15,7 +15,7 @@ class Osc {
   float Sine(double hz);
   float Triangle(double hz);
   float Saw(double hz);                      // band-limited (polyBLEP)
-  float Pulse(double hz, double width = 0.5);  // band-limited (polyBLEP)
+  float Pulse(double hz, double width = 0.5);  // band-limited (polyBLEP), centred on zero
 
  private:
   double Advance(double hz);

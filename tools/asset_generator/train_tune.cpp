@@ -15,6 +15,9 @@ constexpr int kRate = 44100;
 constexpr int kBeat = kRate / 2;  // 120 beats a minute
 constexpr int kBars = 16;
 constexpr long kFrames = static_cast<long>(kBars) * 4 * kBeat;
+// The music plays at full volume while the effects play at Sound x Master, a quarter at the
+// default settings; a peak of -18 dBFS keeps the tune about 10 dB under a key tick or a chime.
+constexpr float kMusicPeak = 0.125f;
 
 struct Note {
   double beat;  // from the start of the bar
@@ -126,7 +129,6 @@ Sound MakeTrainTune() {
   const Mono whistle = SteamWhistle(Secs(1.0), kRate);
   MixInto(s.samples, 2, whistle, At(7, 2), 0.22f, 0, true);
   MixInto(s.samples, 2, SteamWhistle(Secs(1.6), kRate), At(7, 3.0), 0.22f, 0, true);
-  Normalize(s.samples, 0.85f);
-  for (float& v : s.samples) v = SoftClip(v * 1.1f) / SoftClip(1.1f) * 0.95f;
+  Normalize(s.samples, kMusicPeak);
   return s;
 }
