@@ -79,36 +79,29 @@ Image Trestle() {
   return c;
 }
 
-// A puff of smoke: a few overlapping balls, soft at the rim. It is drawn additively, so light
-// greys glow and the rim's lower alpha blurs into the sky.
+// A puff of smoke: a round body with a gently wavy outline, its alpha falling off smoothly towards
+// the rim. It is drawn additively and turned, so a round, soft outline keeps the cloud from showing
+// the cell's corners and lets overlapping puffs blur into one another.
 Image Smoke(int k) {
   Rng rng(0x5E0CE + k * 7919);
-  Image mask(16, 16);
-  const int balls = 2 + k % 4;
-  struct Ball {
-    float x, y, r;
-  };
-  std::vector<Ball> bs;
-  for (int i = 0; i < balls; ++i) {
-    const float r = static_cast<float>(rng.range(3.2, 5.2 - 0.3 * i));
-    const float ang = static_cast<float>(rng.range(0, 6.283));
-    const float dist = i == 0 ? 0 : static_cast<float>(rng.range(2.5, 3.6));
-    bs.push_back({8 + std::cos(ang) * dist, 8 + std::sin(ang) * dist, r + (i == 0 ? 1.8f : 0.0f)});
-  }
+  Image puff(16, 16);
+  const float radius = static_cast<float>(rng.range(5.4, 6.6));
+  const float lobes = static_cast<float>(2 + k % 3), phase = static_cast<float>(rng.range(0, 6.283));
+  const float wobble = static_cast<float>(rng.range(0.4, 0.8));
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
-      float best = -1;  // how deep inside the nearest ball, 0 at its rim, 1 at its centre
-      for (const Ball& b : bs) {
-        const float dx = x + 0.5f - b.x, dy = y + 0.5f - b.y;
-        best = std::max(best, 1 - std::sqrt(dx * dx + dy * dy) / b.r);
-      }
-      if (best <= 0 || x == 0 || y == 0 || x == 15 || y == 15) continue;
-      const float lit = std::clamp(0.55f + 0.04f * ((8 - x) + (8 - y)) + 0.35f * best, 0.0f, 1.0f);
-      const int v = static_cast<int>(150 + 105 * lit);
-      const int a = best < 0.18f ? 110 : best < 0.35f ? 190 : 255;
-      mask.set(x, y, rgb(std::min(v, 255), std::min(v, 255), std::min(v + 4, 255), a));
+      const float dx = x + 0.5f - 8, dy = y + 0.5f - 8;
+      const float edge = std::min(7.8f, radius + wobble * std::sin(lobes * std::atan2(dy, dx) + phase));
+      const float depth = 1 - std::sqrt(dx * dx + dy * dy) / edge;  // 0 at the rim, 1 at the centre
+      if (depth <= 0) continue;
+      // lit from the top left, a little bluish in the shade
+      const float lit = std::clamp(0.6f + 0.03f * ((8 - x) + (8 - y)) + 0.3f * depth, 0.0f, 1.0f);
+      const int v = static_cast<int>(140 + 115 * lit);
+      const float t = std::min(1.0f, depth / 0.9f);
+      const int a = static_cast<int>(255 * t * t * (3 - 2 * t));
+      if (a > 0) puff.set(x, y, rgb(std::min(v, 255), std::min(v + 2, 255), std::min(v + 8, 255), a));
     }
-  return mask;
+  return puff;
 }
 
 }  // namespace
