@@ -99,13 +99,17 @@ void ChooseAudioDriver(bool configured) {
   Debug("Setting Audio Driver");
   // An empty list or an index outside it selects nothing: sound stays with the silent driver.
   const int index = Options[OptAudioDriver];
+  std::string wanted;
   if (index >= 0 && index < int(AuxDrivers.size())) {
     const std::string& name = AuxDrivers[std::size_t(index)];
+    wanted = name;
     if (plat::AudioDriverExists(name)) {
       if (!StartsWith(name, "OPENAL")) plat::SetAudioDriver(name);
       else if (plat::EnableOpenALAudio()) plat::SetAudioDriver(name);
     }
   }
+  // A player who chose the silent driver knows; anyone else learns here why the game is quiet.
+  if (plat::CurrentAudioDriver() == "Null" && wanted != "Null") Debug("\tNo sound device: the game plays silently");
   Debug("Set Audio Driver");
   Debug("");
 }

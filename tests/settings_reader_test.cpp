@@ -169,8 +169,19 @@ TEST_F(SettingsReader, OpenALIsSelectedOnlyWhenEnablingWorks) {
 
   plat::headless::Reset();
   plat::headless::SetOpenALAvailable(false);
+  StartLog();
   ChooseAudioDriver(false);
   EXPECT_EQ(plat::CurrentAudioDriver(), "Null");  // silent, and the game runs on
+  EXPECT_EQ(LogLines(), (std::vector<std::string>{"Setting Audio Driver", "\tNo sound device: the game plays silently",
+                                                  "Set Audio Driver", ""}));
+}
+
+TEST_F(SettingsReader, ChosenSilentDriverLogsNothingMore) {
+  EXPECT_TRUE(Read("AudioDriver = Null"));
+  StartLog();
+  ChooseAudioDriver(true);
+  EXPECT_EQ(plat::CurrentAudioDriver(), "Null");
+  EXPECT_EQ(LogLines(), (std::vector<std::string>{"Setting Audio Driver", "Set Audio Driver", ""}));
 }
 
 TEST_F(SettingsReader, UnknownDriverNameTriesTheFirstListed) {

@@ -54,6 +54,7 @@ bool OpenDevice(const char* name) {
   State& s = S();
   if (s.device && (name ? s.deviceName == name : s.openDefault)) return s.context != nullptr;
   CloseDevice();
+  QuietAudioLibraries();
   ALCdevice* device = alcOpenDevice(name);
   if (!device) return false;
   ALCcontext* context = alcCreateContext(device, nullptr);
@@ -78,6 +79,7 @@ void ListDevices() {
   State& s = S();
   if (s.devicesListed) return;
   s.devicesListed = true;
+  QuietAudioLibraries();
   const bool all = alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT");
   const ALCchar* list = alcGetString(nullptr, all ? ALC_ALL_DEVICES_SPECIFIER : ALC_DEVICE_SPECIFIER);
   for (const ALCchar* p = list; p && *p; p += std::strlen(p) + 1) {

@@ -57,5 +57,7 @@ void ReleaseAlObjects();
 void SweepLingering();
 // False once the device went away; then sound falls back to silence.
 bool DeviceUsable();
+// Before the first call into OpenAL: its libraries print nothing to the console.
+void QuietAudioLibraries();
 
 }  // namespace plat::real::audio
