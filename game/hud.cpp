@@ -80,19 +80,23 @@ std::string Padded(long long value, int digits) {
 }  // namespace
 
 void DrawHud(GameState& game) {
+  // Nothing of it is seen on a pass that is not shown, but the clock runs all the same.
+  const bool shown = DrawnFrame();
   const int w = VorScrw;
   SetFontSlot(8);
   ResetDraw();
-  CurrentLine(game);
-  ComingLine(game.curline + 1, 1, NextLineY, 0.6f, 0.7f);
-  ComingLine(game.curline + 2, 2, LineAfterY, 0.3f, 0.4f);
+  if (shown) {
+    CurrentLine(game);
+    ComingLine(game.curline + 1, 1, NextLineY, 0.6f, 0.7f);
+    ComingLine(game.curline + 2, 2, LineAfterY, 0.3f, 0.4f);
+  }
 
   SetFontSlot(8);
   const int seconds = game.timeleft / 60 < 0 ? 0 : game.timeleft / 60;
   // Yellow-orange at the start, red as time runs out; the colour clamps the green part.
   const float green = float(game.timeleft / 30);
   SetCol(255, green, 0, 1);
-  Text(w / 2, TimeY, "Time : " + Padded(seconds, 3), AlignCentre, AlignCentre);
+  if (shown) Text(w / 2, TimeY, "Time : " + Padded(seconds, 3), AlignCentre, AlignCentre);
   game.timeleft -= 1;
-  Text(w / 2, ScoreY, "Score : " + Padded(score, 12), AlignCentre, AlignCentre);
+  if (shown) Text(w / 2, ScoreY, "Score : " + Padded(score, 12), AlignCentre, AlignCentre);
 }

@@ -74,7 +74,9 @@ void SetUpGame(GameState& game) {
 }
 
 bool GamePass(GameState& game) {
-  CLS3d(1);
+  // A pass that is not shown leaves the last shown frame in place, so a game ending on one shows
+  // that frame under the banner.
+  CLS3d(DrawnFrame() ? 1 : 0);
   SkyStep();
   ResetDraw();
   MusicStep();

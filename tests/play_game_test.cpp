@@ -11,6 +11,7 @@
 #include "engine/draw.h"
 #include "engine/font_slots.h"
 #include "engine/frame.h"
+#include "engine/settings.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "game/game_globals.h"
@@ -421,6 +422,21 @@ TEST_F(GameTest, BannerIsDrawnOverTheLastFrameBetweenTwoPresents) {
   EXPECT_EQ(int(yellow.x + yellow.w / 2), VorScrw / 2);
   EXPECT_EQ(calls[first + 75].kind, CallKind::Present);
   EXPECT_EQ(calls.size(), first + 76);
+}
+
+TEST_F(GameTest, AGameEndingOnAPassNotShownKeepsTheLastShownFrameUnderTheBanner) {
+  Options[OptFrameskip] = 1;
+  Start();
+  Pass();
+  ASSERT_EQ(Calls(CallKind::Cls).size(), 1u);
+  ASSERT_NE(TextCall("Time : "), nullptr);
+  game_.timeleft = 1;
+  ASSERT_TRUE(Pass());  // every second pass is not shown
+  EXPECT_TRUE(Calls(CallKind::Cls).empty());
+  EXPECT_EQ(TextCall("Time : "), nullptr);
+  EXPECT_EQ(TextCall("Score : "), nullptr);
+  EXPECT_EQ(game_.timeleft, 0);
+  EXPECT_NE(TextCall("Game Over"), nullptr);
 }
 
 TEST_F(GameTest, QuitInThePauseMenuEndsTheGameWithTheBanner) {
