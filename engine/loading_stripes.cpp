@@ -4,10 +4,11 @@
 #include "engine/draw.h"
 #include "platform/draw.h"
 
-void DrawLoadingStripes() {
+void DrawLoadingStripes(float redFrom) {
   SetRot(-45);
   for (int fx = 0, k = 0; fx <= VorScrh; fx += 10, ++k) {
-    SetCol(0, 0, 50 + 0.5f * float(k + 1));
+    const float blue = 50 + 0.5f * float(k + 1);
+    SetCol(redFrom - blue, 0, blue);
     plat::DrawRect(-100, float(3 * fx), float(VorScrw + 1800), 30);
   }
 }

@@ -12,11 +12,12 @@ float Volume(int setting) { return float(Options[setting] * Options[OptMaster] /
 
 int PlaySFX(int n, float rate, float vol, float pan) {
   if (Options[OptSound] <= 0 || n < 1 || n > LastSound || sfx[n] == 0) return 0;
-  if (++LChan > LastEffectSlot) LChan = FirstEffectSlot;
-  vol = std::clamp(vol, 0.f, 1.f);
-  rate = std::clamp(rate, 0.25f, 4.f);
-  pan = std::clamp(pan, -1.f, 1.f);
+  PlayOnEffectPool(sfx[n], std::clamp(vol, 0.f, 1.f), std::clamp(pan, -1.f, 1.f), std::clamp(rate, 0.25f, 4.f));
+  return 0;
+}
 
+void PlayOnEffectPool(int sound, float vol, float pan, float rate) {
+  if (++LChan > LastEffectSlot) LChan = FirstEffectSlot;
   int& slot = Channel[LChan];
   // A stopped channel is spent; one that finished on its own can be cued again.
   if (slot && plat::ChannelPlaying(slot)) {
@@ -24,14 +25,13 @@ int PlaySFX(int n, float rate, float vol, float pan) {
     slot = 0;
   }
   if (slot == 0) slot = plat::AllocChannel();
-  plat::CueSound(sfx[n], slot);
+  plat::CueSound(sound, slot);
   if (slot) {
     plat::SetChannelVolume(slot, Volume(OptSound) * vol);
     plat::SetChannelPan(slot, pan);
     plat::SetChannelRate(slot, rate);
     plat::ResumeChannel(slot);
   }
-  return 0;
 }
 
 int PlayMusic(int sound) {

@@ -10,5 +10,8 @@ inline int MusicChannel = 0;         // the channel of PlayMusic
 
 // Effect n (1..200) at a rate (1 = its own, 0.25..4), a volume factor (0..1) and a pan (-1..1).
 int PlaySFX(int n, float rate, float vol, float pan);
+// Cues the sound on the pool's next slot, taking the slot from any effect still playing there, at
+// the player's effect volume times vol, even when that is 0.
+void PlayOnEffectPool(int sound, float vol, float pan, float rate);
 // Plays the sound once, stopping the music before it; nothing when the music volume is 0.
 int PlayMusic(int sound);
