@@ -61,13 +61,15 @@ void DrawThankYou() {
 
 bool AltF4() { return plat::KeyDown(115) && (plat::KeyDown(164) || plat::KeyDown(165)); }
 
-// Spins without drawing; every query lets the platform handle the window's events.
+// Polls without drawing; between polls it sleeps on the window's events for up to a millisecond,
+// so it reacts at once and leaves the processor alone.
 void WaitForThePlayer() {
   for (;;) {
     if (GetKey() > 0) return;
     if (plat::MouseDown(1) || plat::MouseDown(2)) return;
     if (AltF4()) return;
     if (plat::QuitRequested()) return;
+    plat::WaitEvents(1);
   }
 }
 

@@ -105,8 +105,7 @@ void StartGame(TitleState& state) {
 }  // namespace
 
 void WaitForSplash() {
-  while (MMillisecs() < SplashDeadline) {
-  }
+  while (MMillisecs() < SplashDeadline) plat::WaitEvents(1);
 }
 
 bool TitlePass(TitleState& state) {

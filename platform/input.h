@@ -19,7 +19,7 @@ bool MouseDown(int button);
 float VirtualMouseX();
 float VirtualMouseY();
 
-// True once per request (window close button, SIGTERM): reading it clears it.
+// True once per request (window close button, Ctrl+C or SIGTERM): reading it clears it.
 bool QuitRequested();
 
 // Handles pending events without asking anything.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
 #include <deque>
 
 #include "platform/display.h"
@@ -102,11 +103,22 @@ void Handle(const SDL_Event& e) {
   }
 }
 
-void Pump() {
+// Asking the X server costs microseconds, and a spin wait asks hundreds of times a millisecond
+// (a key capture reads every key): the system is asked at most every quarter millisecond, SDL's
+// own queue on every query.
+using Clock = std::chrono::steady_clock;
+Clock::time_point lastAsked;
+
+void Pump(bool askSystem = true) {
   real::CompletePresent();
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+  auto now = Clock::now();
+  if (askSystem && now - lastAsked >= std::chrono::microseconds(250)) {
+    SDL_PumpEvents();
+    lastAsked = now;
+  }
   SDL_Event e;
-  while (SDL_PollEvent(&e)) Handle(e);
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(e);
 }
 
 }  // namespace
@@ -180,8 +192,9 @@ bool QuitRequested() {
 
 void PollEvents() { Pump(); }
 
+// SDL's wait asks the system itself, before and while it sleeps.
 void WaitEvents(int maxMs) {
-  Pump();
+  Pump(maxMs <= 0);
   if (maxMs <= 0) return;
   if (!SDL_WasInit(SDL_INIT_EVENTS)) {
     SDL_Delay(Uint32(maxMs));
@@ -189,6 +202,7 @@ void WaitEvents(int maxMs) {
   }
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, maxMs)) Handle(e);
+  lastAsked = Clock::now();
   Pump();
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -37,6 +38,9 @@ void Init() {
   mallopt(M_MMAP_THRESHOLD, 64 << 20);
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // Ctrl+C is a quit request, as the window's close button is. SDL turns SIGINT into one only where
+  // it is not ignored, and a script's background job starts with it ignored.
+  std::signal(SIGINT, SIG_DFL);
   // Without a display, events and joysticks still work and opening a display fails.
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK) != 0) std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
   real::StartVideo();

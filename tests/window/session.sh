@@ -3,7 +3,8 @@
 #  1. start from another folder, wait for the title, F11 for a screenshot, a quit request (SIGTERM,
 #     as the window's close button) to the thank-you screen, which waits for a key; Space leaves;
 #  2. start asking for 1024x768, which Xvfb's one 5:4 mode does not list, so the window falls back to
-#     800x600; Alt+F4 held: the thank-you screen ends at once on the held keys.
+#     800x600; Alt+F4 held: the thank-you screen ends at once on the held keys;
+#  3. Ctrl+C (SIGINT) is a quit request: it leads to the thank-you screen, and a second one ends it.
 # Both must end with exit code 0 and leave Setup.ini, scores.dat and the log's closing lines.
 # Usage: session.sh <folder with the zibbo executable and Files/>
 set -euo pipefail
@@ -38,7 +39,12 @@ start() {
     sleep 0.1
   done
   [ -n "$window" ] || fail "no window titled '#234 : Zibbo Rattlebang'"
-  sleep 6  # the loading picture, the engine test and the title's start-up wait
+  # The loading picture and the engine test (slower on a busy machine), then the start-up wait.
+  for _ in $(seq 300); do
+    tr -d '\r' < "$work/Files/Debug.txt" 2>/dev/null | grep -qxF 'Finished Loading' && break
+    sleep 0.1
+  done
+  sleep 2
 }
 
 finish() {
@@ -94,3 +100,12 @@ grep -qxF $'\tRequested Resolution : 1024x768' <<<"$log" || fail "the request wa
 grep -qxF $'\tResolution : 800x600,0' <<<"$log" || fail "no fallback to 800x600"
 grep -qxF 'Width=800' < <(tr -d '\r' < "$work/Files/Setup.ini") || fail "Setup.ini keeps the unlisted width"
 echo "PASS: unlisted size falls back to 800x600, Alt+F4"
+
+start
+kill -INT "$pid"
+sleep 1.5
+kill -0 "$pid" 2>/dev/null || fail "Ctrl+C ended the program without the thank-you screen"
+xdotool search --name "$title" >/dev/null || fail "no thank-you window after Ctrl+C"
+kill -INT "$pid"
+finish
+echo "PASS: Ctrl+C asks to quit, a second Ctrl+C leaves the thank-you screen"
