@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/common/collide.h"
+#include "platform/common/image_frames.h"
 #include "platform/draw.h"
 #include "platform/headless/state.h"
 
@@ -63,33 +64,23 @@ const headless::Image* FindImage(int image) {
 }  // namespace
 
 int LoadImage(const std::string& file, int flags) {
-  common::Picture picture;
-  if (!common::LoadPng(file, picture)) return 0;
-  const int w = picture.width, h = picture.height;
-  std::vector<common::Picture> frames{common::Cell(picture, w, h, 0, (flags & kImageMasked) != 0)};
+  auto frames = common::LoadImageFrames(file, (flags & kImageMasked) != 0);
+  if (frames.empty()) return 0;
+  const int w = frames[0].width, h = frames[0].height;
   return StoreImage(std::move(frames), w, h);
 }
 
 int LoadAnimImage(const std::string& file, int cellWidth, int cellHeight, int firstCell, int cellCount,
                   int flags) {
-  common::Picture sheet;
-  if (!common::LoadPng(file, sheet)) return 0;
-  if (firstCell < 0 || cellCount <= 0 || common::CellCount(sheet, cellWidth, cellHeight) < firstCell + cellCount)
-    return 0;
-  std::vector<common::Picture> frames;
-  for (int i = 0; i < cellCount; ++i)
-    frames.push_back(common::Cell(sheet, cellWidth, cellHeight, firstCell + i, (flags & kImageMasked) != 0));
+  auto frames =
+      common::LoadStripFrames(file, cellWidth, cellHeight, firstCell, cellCount, (flags & kImageMasked) != 0);
+  if (frames.empty()) return 0;
   return StoreImage(std::move(frames), cellWidth, cellHeight);
 }
 
 int CreateImage(int width, int height, int frames, int) {
   if (width <= 0 || height <= 0 || frames <= 0) return 0;
-  common::Picture blank;
-  blank.width = width;
-  blank.height = height;
-  blank.hadAlpha = true;
-  blank.rgba.assign(std::size_t(width) * height * 4, 0);
-  return StoreImage(std::vector<common::Picture>(frames, blank), width, height);
+  return StoreImage(std::vector<common::Picture>(frames, common::BlankPicture(width, height)), width, height);
 }
 
 void GrabImage(int, int, int) {}

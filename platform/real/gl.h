@@ -3,7 +3,6 @@
 #include <GL/glcorearb.h>
 
 #define ZIBBO_GL_FUNCTIONS(X)                                                            \
-  X(PFNGLGETSTRINGPROC, GetString)                                                       \
   X(PFNGLGETINTEGERVPROC, GetIntegerv)                                                   \
   X(PFNGLVIEWPORTPROC, Viewport)                                                         \
   X(PFNGLCLEARCOLORPROC, ClearColor)                                                     \
@@ -13,7 +12,6 @@
   X(PFNGLBLENDFUNCPROC, BlendFunc)                                                       \
   X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                   \
   X(PFNGLREADPIXELSPROC, ReadPixels)                                                     \
-  X(PFNGLFINISHPROC, Finish)                                                             \
   X(PFNGLFLUSHPROC, Flush)                                                               \
   X(PFNGLGENTEXTURESPROC, GenTextures)                                                   \
   X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                             \
@@ -23,7 +21,6 @@
   X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                               \
   X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                               \
   X(PFNGLGENBUFFERSPROC, GenBuffers)                                                     \
-  X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                               \
   X(PFNGLBINDBUFFERPROC, BindBuffer)                                                     \
   X(PFNGLBUFFERDATAPROC, BufferData)                                                     \
   X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                           \
@@ -39,14 +36,12 @@
   X(PFNGLDELETESHADERPROC, DeleteShader)                                                 \
   X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                               \
   X(PFNGLATTACHSHADERPROC, AttachShader)                                                 \
-  X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)                                     \
   X(PFNGLLINKPROGRAMPROC, LinkProgram)                                                   \
   X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                                 \
   X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                                       \
   X(PFNGLUSEPROGRAMPROC, UseProgram)                                                     \
   X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                                     \
   X(PFNGLUNIFORM1IPROC, Uniform1i)                                                       \
-  X(PFNGLUNIFORM1FPROC, Uniform1f)                                                       \
   X(PFNGLUNIFORM2FPROC, Uniform2f)                                                       \
   X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                           \
   X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                                     \

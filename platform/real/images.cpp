@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/common/collide.h"
+#include "platform/common/image_frames.h"
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/real/draw_state.h"
@@ -54,15 +55,6 @@ void BuildTexture(Image& image) {
   image.stale = image.texture == 0;
 }
 
-common::Picture Blank(int width, int height) {
-  common::Picture picture;
-  picture.width = width;
-  picture.height = height;
-  picture.hadAlpha = true;
-  picture.rgba.assign(std::size_t(width) * height * 4, 0);
-  return picture;
-}
-
 int NewImage(std::vector<common::Picture> frames, int width, int height, int flags) {
   Image image;
   image.width = width;
@@ -97,29 +89,23 @@ using namespace real;
 void AutoMidHandle(bool on) { autoMidHandle = on; }
 
 int LoadImage(const std::string& file, int flags) {
-  common::Picture sheet;
-  if (!common::LoadPng(file, sheet) || sheet.width <= 0 || sheet.height <= 0) return 0;
-  std::vector<common::Picture> frames;
-  frames.push_back(common::Cell(sheet, sheet.width, sheet.height, 0, (flags & kImageMasked) != 0));
-  return NewImage(std::move(frames), sheet.width, sheet.height, flags);
+  auto frames = common::LoadImageFrames(file, (flags & kImageMasked) != 0);
+  if (frames.empty()) return 0;
+  const int w = frames[0].width, h = frames[0].height;
+  return NewImage(std::move(frames), w, h, flags);
 }
 
 int LoadAnimImage(const std::string& file, int cellWidth, int cellHeight, int firstCell, int cellCount,
                   int flags) {
-  if (cellWidth <= 0 || cellHeight <= 0 || firstCell < 0 || cellCount <= 0) return 0;
-  common::Picture sheet;
-  if (!common::LoadPng(file, sheet)) return 0;
-  if (common::CellCount(sheet, cellWidth, cellHeight) < firstCell + cellCount) return 0;
-  std::vector<common::Picture> frames;
-  for (int i = 0; i < cellCount; ++i)
-    frames.push_back(
-        common::Cell(sheet, cellWidth, cellHeight, firstCell + i, (flags & kImageMasked) != 0));
+  auto frames =
+      common::LoadStripFrames(file, cellWidth, cellHeight, firstCell, cellCount, (flags & kImageMasked) != 0);
+  if (frames.empty()) return 0;
   return NewImage(std::move(frames), cellWidth, cellHeight, flags);
 }
 
 int CreateImage(int width, int height, int frames, int flags) {
   if (width <= 0 || height <= 0 || frames <= 0) return 0;
-  std::vector<common::Picture> blank(std::size_t(frames), Blank(width, height));
+  std::vector<common::Picture> blank(std::size_t(frames), common::BlankPicture(width, height));
   return NewImage(std::move(blank), width, height, flags);
 }
 
