@@ -11,6 +11,7 @@
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/key_codes.h"
 #include "platform/system.h"
 #include "results/results_file.h"
 
@@ -59,21 +60,23 @@ void DrawThankYou() {
   plat::Present(-1);
 }
 
-bool AltF4() { return plat::KeyDown(115) && (plat::KeyDown(164) || plat::KeyDown(165)); }
-
 // Polls without drawing; between polls it sleeps on the window's events for up to a millisecond,
 // so it reacts at once and leaves the processor alone.
 void WaitForThePlayer() {
   for (;;) {
     if (GetKey() > 0) return;
     if (plat::MouseDown(1) || plat::MouseDown(2)) return;
-    if (AltF4()) return;
+    if (AltF4Held()) return;
     if (plat::QuitRequested()) return;
     plat::WaitEvents(1);
   }
 }
 
 }  // namespace
+
+bool AltF4Held() {
+  return plat::KeyDown(plat::KeyF4) && (plat::KeyDown(plat::KeyLeftAlt) || plat::KeyDown(plat::KeyRightAlt));
+}
 
 void Finish() {
   plat::ShowPointer();

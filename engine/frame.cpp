@@ -17,17 +17,11 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "platform/key_codes.h"
 #include "platform/system.h"
 
 namespace {
 
-constexpr int kKeyTab = 9;
-constexpr int kKeyEscape = 27;
-constexpr int kKeyF4 = 115;
-constexpr int kKeyF11 = 122;
-constexpr int kKeyF12 = 123;
-constexpr int kKeyLeftAlt = 164;
-constexpr int kKeyRightAlt = 165;
 
 constexpr int kTargetRate = 60;
 constexpr int kPointerFrame = 63;
@@ -84,8 +78,7 @@ void MeasureFrameRate() {
 }
 
 bool ClosingAsked() {
-  const bool altF4 = plat::KeyDown(kKeyF4) && (plat::KeyDown(kKeyLeftAlt) || plat::KeyDown(kKeyRightAlt));
-  return altF4 || plat::QuitRequested();
+  return AltF4Held() || plat::QuitRequested();
 }
 
 }  // namespace
@@ -93,14 +86,14 @@ bool ClosingAsked() {
 int fps(int, int, int showPointer) {
   int answer = PauseNone;
   DrawScores();
-  if (plat::KeyHit(kKeyTab) != 0) {
+  if (plat::KeyHit(plat::KeyTab) != 0) {
     OptionScreen = 1 - OptionScreen;
     SaveIni();
   }
   if (SkipDraw == 1) CollectedMemory = plat::CollectMemory();
   if (DrawnFrame()) {
-    if (plat::KeyHit(kKeyF11) != 0) SaveScreenshot();
-    if (plat::KeyDown(kKeyEscape) && InGame == 1) {
+    if (plat::KeyHit(plat::KeyF11) != 0) SaveScreenshot();
+    if (plat::KeyDown(plat::KeyEscape) && InGame == 1) {
       InGame = 2;
       answer = PauseMe();
       InGame = 1;
@@ -110,7 +103,7 @@ int fps(int, int, int showPointer) {
   ResetDraw();
   SetSize(1.5f);
   SetFontSlot(1);
-  if (plat::KeyHit(kKeyF12) != 0) DebugMode = 1 - DebugMode;
+  if (plat::KeyHit(plat::KeyF12) != 0) DebugMode = 1 - DebugMode;
   if (DebugMode == 1) DrawDebugOverlay();
   if (showPointer == 1 || OptionScreen == 1) DrawPointer();
   SampleMouse();

@@ -2,6 +2,7 @@
 
 #include "engine/debug_log.h"
 #include "engine/settings.h"
+#include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "engine/startup.h"
 #include "engine/text.h"
@@ -65,10 +66,11 @@ int TheBeatGoesOn() {
 }
 
 int PlayInst(int slot, int sound) {
+  if (slot < 0 || slot >= int(Channel.size())) return 0;
   if (Channel[slot] && plat::ChannelPlaying(Channel[slot])) plat::StopChannel(Channel[slot]);
   Channel[slot] = plat::CueSound(sound);
   if (Channel[slot]) {
-    plat::SetChannelVolume(Channel[slot], float(Options[OptMusic] * Options[OptMaster] / 100.0 / 100.0));
+    plat::SetChannelVolume(Channel[slot], SettingVolume(OptMusic));
     plat::ResumeChannel(Channel[slot]);
   }
   return 0;

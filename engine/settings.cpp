@@ -1,9 +1,10 @@
 #include "engine/settings.h"
 
-#include "menus/control_slots.h"
 #include "engine/debug_log.h"
+#include "engine/setup_keys.h"
 #include "engine/text.h"
 #include "engine/utilities.h"
+#include "menus/control_slots.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -20,51 +21,61 @@ void SetDefaultOptions() {
 
 namespace {
 
+const SetupKey* FindSetupKey(const std::string& key) {
+  for (const SetupKey& k : SetupKeys)
+    if (key == Upper(std::string(k.name)) || (!k.alias.empty() && key == k.alias)) return &k;
+  return nullptr;
+}
+
+void ApplyAudioDriver(const std::string& value) {
+  for (std::size_t i = 0; i < AuxDrivers.size(); ++i)
+    if (AuxDrivers[i] == value) {
+      Options[OptAudioDriver] = int(i);
+      return;
+    }
+}
+
+void ApplyFullscreen(const std::string& upperValue) {
+  if (upperValue == "TRUE" || upperValue == "ON") {
+    Options[OptFullscreen] = 1;
+    Debug("\tSetting to Fullscreen");
+  }
+}
+
+// Only the two DirectX names change the setting; "OpenGL" is the default already.
+void ApplyGfxEngine(const std::string& upperValue) {
+  if (upperValue == Upper(std::string(GfxEngineNames[1]))) {
+    Options[OptGfxEngine] = 1;
+    Debug("\tDirectX 9 Mode");
+  } else if (upperValue == Upper(std::string(GfxEngineNames[2]))) {
+    Options[OptGfxEngine] = 2;
+    Debug("\tDirectX 7 Mode");
+  }
+}
+
+void ApplyControl(const std::string& value) {
+  const int slot = AbsInt(ParseInt(SplitText(value, ",", 1)));
+  const int code = AbsInt(ParseInt(SplitText(value, ",", 2)));
+  if (slot >= 0 && slot < SavedKeySlots) KeyV[std::size_t(slot)] = code;
+}
+
 // Applies one line; returns true when it named the audio driver.
 bool ApplySetupLine(const std::string& line) {
-  const std::string key = IniLeft(line);
+  const SetupKey* key = FindSetupKey(IniLeft(line));
+  if (!key) return false;
   const std::string value = IniRight(line);
-  const std::string upperValue = Upper(value);
-  if (key == "AUDIODRIVER") {
-    for (std::size_t i = 0; i < AuxDrivers.size(); ++i)
-      if (AuxDrivers[i] == value) {
-        Options[OptAudioDriver] = int(i);
-        break;
-      }
-    return true;
+  switch (key->kind) {
+    case SetupKind::Number: Options[key->slot] = AbsInt(ParseInt(value)); break;
+    case SetupKind::Fullscreen: ApplyFullscreen(Upper(value)); break;
+    case SetupKind::GfxEngine: ApplyGfxEngine(Upper(value)); break;
+    case SetupKind::SlowSystem:
+      Options[key->slot] = 1;
+      Debug("\tAssuming Emergency Slow System values.");
+      break;
+    case SetupKind::AudioDriver: ApplyAudioDriver(value); break;
+    case SetupKind::Control: ApplyControl(value); break;
   }
-  if (key == "FULLSCREEN") {
-    if (upperValue == "TRUE" || upperValue == "ON") {
-      Options[OptFullscreen] = 1;
-      Debug("\tSetting to Fullscreen");
-    }
-  } else if (key == "GFX ENGINE" || key == "GFXENGINE") {
-    if (upperValue == "DX9") {
-      Options[OptGfxEngine] = 1;
-      Debug("\tDirectX 9 Mode");
-    } else if (upperValue == "DX7") {
-      Options[OptGfxEngine] = 2;
-      Debug("\tDirectX 7 Mode");
-    }
-  } else if (key == "WIDTH") {
-    Options[OptWidth] = AbsInt(ParseInt(value));
-  } else if (key == "HEIGHT") {
-    Options[OptHeight] = AbsInt(ParseInt(value));
-  } else if (key == "ESS") {
-    Options[OptFrameskip] = 1;
-    Debug("\tAssuming Emergency Slow System values.");
-  } else if (key == "KEY") {
-    const int slot = AbsInt(ParseInt(SplitText(value, ",", 1)));
-    const int code = AbsInt(ParseInt(SplitText(value, ",", 2)));
-    if (slot >= 0 && slot < SavedKeySlots) KeyV[std::size_t(slot)] = code;
-  } else if (key == "MASTER") {
-    Options[OptMaster] = AbsInt(ParseInt(value));
-  } else if (key == "SOUND") {
-    Options[OptSound] = AbsInt(ParseInt(value));
-  } else if (key == "MUSIC") {
-    Options[OptMusic] = AbsInt(ParseInt(value));
-  }
-  return false;
+  return key->kind == SetupKind::AudioDriver;
 }
 
 bool StartsWith(const std::string& name, const std::string& prefix) {

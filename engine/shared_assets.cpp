@@ -8,6 +8,7 @@
 #include "engine/font_slots.h"
 #include "engine/loading_stripes.h"
 #include "engine/settings.h"
+#include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "engine/startup.h"
 #include "engine/text.h"
@@ -68,7 +69,7 @@ void ShowLoadingPicture() {
 
   Channel[ChannelJingle] = plat::CueSound(BadgeGet);
   if (const int channel = Channel[ChannelJingle]) {
-    plat::SetChannelVolume(channel, float(Options[OptSound] * Options[OptMaster] / 100.0 / 100.0));
+    plat::SetChannelVolume(channel, SettingVolume(OptSound));
     plat::ResumeChannel(channel);
   }
   plat::Present(-1);

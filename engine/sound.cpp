@@ -6,9 +6,11 @@
 #include "engine/sound_slots.h"
 #include "platform/audio.h"
 
-namespace {
-float Volume(int setting) { return float(Options[setting] * Options[OptMaster] / 100.0 / 100.0); }
-}  // namespace
+float SettingVolume(int setting) {
+  // Taken wide: a hand-edited "Setup.ini" may hold any number.
+  const long long product = static_cast<long long>(Options[setting]) * Options[OptMaster];
+  return float(double(product) / 100.0 / 100.0);
+}
 
 int PlaySFX(int n, float rate, float vol, float pan) {
   if (Options[OptSound] <= 0 || n < 1 || n > LastSound || sfx[n] == 0) return 0;
@@ -27,7 +29,7 @@ void PlayOnEffectPool(int sound, float vol, float pan, float rate) {
   if (slot == 0) slot = plat::AllocChannel();
   plat::CueSound(sound, slot);
   if (slot) {
-    plat::SetChannelVolume(slot, Volume(OptSound) * vol);
+    plat::SetChannelVolume(slot, SettingVolume(OptSound) * vol);
     plat::SetChannelPan(slot, pan);
     plat::SetChannelRate(slot, rate);
     plat::ResumeChannel(slot);
@@ -42,7 +44,7 @@ int PlayMusic(int sound) {
   }
   MusicChannel = plat::AllocChannel();
   plat::CueSound(sound, MusicChannel);
-  plat::SetChannelVolume(MusicChannel, Volume(OptMusic));
+  plat::SetChannelVolume(MusicChannel, SettingVolume(OptMusic));
   plat::ResumeChannel(MusicChannel);
   return 0;
 }

@@ -18,14 +18,11 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "platform/key_codes.h"
 #include "results/results_chart.h"
 
 namespace {
 
-constexpr int KeySpace = 32;
-constexpr int KeyEscape = 27;
-constexpr int KeyArrowUp = 38;
-constexpr int KeyArrowDown = 40;
 constexpr int SlideSteps = 32;
 
 // The bar with the credit line, the web line and the menu hint.
@@ -78,11 +75,11 @@ void DrawTitleAndChoices(int s) {
 
 // Up and Down move the choice by one step a pass, however many presses came in, and wrap.
 void ChooseDifficulty() {
-  if (plat::KeyHit(KeyArrowUp) != 0) {
+  if (plat::KeyHit(plat::KeyArrowUp) != 0) {
     --GameMode;
     if (GameMode == 0) GameMode = 3;
   }
-  if (plat::KeyHit(KeyArrowDown) != 0) {
+  if (plat::KeyHit(plat::KeyArrowDown) != 0) {
     ++GameMode;
     if (GameMode == 4) GameMode = 1;
   }
@@ -122,7 +119,7 @@ bool TitlePass(TitleState& state) {
     // Decided on the previous pass's sample; the panel must be shut or only just leaving.
     if (state.SpaceSample == 1 && state.SpaceLatch == 0 && optin < -250) StartGame(state);
   }
-  state.SpaceSample = plat::KeyDown(KeySpace) ? 1 : 0;
+  state.SpaceSample = plat::KeyDown(plat::KeySpace) ? 1 : 0;
   if (state.SpaceSample == 0) state.SpaceLatch = 0;
 
   DrawTitleAndChoices(state.TitleSlide);
@@ -130,7 +127,7 @@ bool TitlePass(TitleState& state) {
   ChooseDifficulty();
   fps(UseFPS, 1, 1);
 
-  const bool escape = plat::KeyDown(KeyEscape);
+  const bool escape = plat::KeyDown(plat::KeyEscape);
   if (!escape) state.EscLatch = 0;
   return state.EscLatch == 0 && escape;
 }

@@ -1,12 +1,15 @@
 #include "menus/control_slots.h"
 
+#include "platform/key_codes.h"
+
 void SetDefaultBindings() {
-  KeyV[SlotUp] = 38;
-  KeyV[SlotLeft] = 37;
-  KeyV[SlotRight] = 39;
-  KeyV[SlotDown] = 40;
-  KeyV[SlotButton1] = 90;
-  KeyV[SlotButton2] = 88;
-  KeyV[SlotButton3] = 67;
-  KeyV[SlotButton4] = 86;
+  KeyV[SlotUp] = plat::KeyArrowUp;
+  KeyV[SlotLeft] = plat::KeyArrowLeft;
+  KeyV[SlotRight] = plat::KeyArrowRight;
+  KeyV[SlotDown] = plat::KeyArrowDown;
+  // Letter keys are their capital's character code.
+  KeyV[SlotButton1] = 'Z';
+  KeyV[SlotButton2] = 'X';
+  KeyV[SlotButton3] = 'C';
+  KeyV[SlotButton4] = 'V';
 }

@@ -7,11 +7,11 @@
 #include "menus/control_slots.h"
 #include "platform/input.h"
 #include "platform/joystick.h"
+#include "platform/key_codes.h"
 
 namespace {
 
 constexpr float kDeadZone = 0.3f;
-constexpr int kF11 = 122, kF12 = 123;
 constexpr int kHatUp = 20, kHatLeft = 23, kHatRight = 25, kHatDown = 28;
 constexpr int kButtons = 30;
 
@@ -107,7 +107,7 @@ const std::map<int, std::string>& KeyNames() {
       n[96 + d] = std::string(1, char('0' + d));  // keypad digits read the same
     }
     for (int c = 'A'; c <= 'Z'; ++c) n[c] = std::string(1, char(c));
-    for (int f = 1; f <= 12; ++f) n[111 + f] = "F" + Str(f);
+    for (int f = 1; f <= 12; ++f) n[plat::KeyF1 + f - 1] = "F" + Str(f);
     return n;
   }();
   return names;
@@ -117,7 +117,7 @@ const std::map<int, std::string>& KeyNames() {
 
 int key(int code) {
   // Backspace and Tab (and the mouse codes) never act as controls, even when bound.
-  if (code >= 10 && code <= 254 && plat::KeyDown(code)) return 1;
+  if (code > plat::KeyTab && code <= 254 && plat::KeyDown(code)) return 1;
   if (code <= 299 || code >= 500) return 0;
   const int stick = code / 50 - 5;
   if (!StickEnabled(stick)) return 0;
@@ -132,7 +132,7 @@ int PlayKey(int slot, int player) {
 
 int GetKey() {
   // The screenshot and overlay keys are never captured, nor anything held with them.
-  if (plat::KeyDown(kF11) || plat::KeyDown(kF12)) return 0;
+  if (plat::KeyDown(plat::KeyF11) || plat::KeyDown(plat::KeyF12)) return 0;
   for (int c = 1; c <= 255; ++c)
     if (plat::KeyDown(c)) return c;
   for (int s = 1; s <= StickCount; ++s) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/settings.h"
+#include "engine/setup_keys.h"
 #include "engine/startup.h"
 #include "engine/text.h"
 #include "menus/control_slots.h"
@@ -12,31 +13,45 @@
 
 namespace {
 
+void AddLines(const SetupKey& key, std::vector<std::string>& lines) {
+  const std::string head = std::string(key.name) + std::string(key.assign);
+  const int value = key.slot ? Options[key.slot] : 0;
+  switch (key.kind) {
+    case SetupKind::Number: lines.push_back(head + Str(value)); break;
+    case SetupKind::Fullscreen:
+      if (value == 0 || value == 1) lines.push_back(head + (value == 1 ? "True" : "False"));
+      break;
+    case SetupKind::GfxEngine:
+      if (value >= 0 && value < int(std::size(GfxEngineNames))) lines.push_back(head + std::string(GfxEngineNames[value]));
+      break;
+    case SetupKind::SlowSystem:
+      if (value == 1) lines.push_back(head + "1 ; This is a slow system, and things must run a wee bit slower for it.  Awww..");
+      break;
+    case SetupKind::AudioDriver: {
+      // An index outside the list (only with no drivers at all) names no driver.
+      const bool listed = value >= 0 && value < int(AuxDrivers.size());
+      lines.push_back(head + (listed ? AuxDrivers[std::size_t(value)] : std::string()));
+      for (const std::string& name : AuxDrivers) lines.push_back("; " + head + name);
+      break;
+    }
+    case SetupKind::Control:
+      for (int i = 0; i < SavedKeySlots && i < int(KeyV.size()); ++i)
+        if (KeyV[std::size_t(i)] > 0) lines.push_back(head + Str(i) + "," + Str(KeyV[std::size_t(i)]));
+      break;
+  }
+}
+
 std::vector<std::string> SetupLines() {
-  std::vector<std::string> lines{"[Graphics]"};
-  if (Options[OptFullscreen] == 0) lines.push_back("Fullscreen = False");
-  if (Options[OptFullscreen] == 1) lines.push_back("Fullscreen = True");
-  static const char* const engines[3] = {"OpenGL", "DX9", "DX7"};
-  const int engine = Options[OptGfxEngine];
-  if (engine >= 0 && engine <= 2) lines.push_back(std::string("GFX Engine = ") + engines[engine]);
-  lines.push_back("Width=" + Str(Options[OptWidth]));
-  lines.push_back("Height=" + Str(Options[OptHeight]));
-  if (Options[OptFrameskip] == 1)
-    lines.push_back("ESS=1 ; This is a slow system, and things must run a wee bit slower for it.  Awww..");
-  lines.push_back("");
-  lines.push_back("[Audio]");
-  lines.push_back("Master = " + Str(Options[OptMaster]));
-  lines.push_back("Sound = " + Str(Options[OptSound]));
-  lines.push_back("Music = " + Str(Options[OptMusic]));
-  // An index outside the list (only with no drivers at all) names no driver.
-  const int driver = Options[OptAudioDriver];
-  const bool listed = driver >= 0 && driver < int(AuxDrivers.size());
-  lines.push_back("AudioDriver = " + (listed ? AuxDrivers[std::size_t(driver)] : std::string()));
-  for (const std::string& name : AuxDrivers) lines.push_back("; AudioDriver = " + name);
-  lines.push_back("");
-  lines.push_back("[Controls]");
-  for (int i = 0; i < SavedKeySlots && i < int(KeyV.size()); ++i)
-    if (KeyV[std::size_t(i)] > 0) lines.push_back("Key=" + Str(i) + "," + Str(KeyV[std::size_t(i)]));
+  std::vector<std::string> lines;
+  std::string_view section;
+  for (const SetupKey& key : SetupKeys) {
+    if (key.section != section) {
+      if (!section.empty()) lines.push_back("");
+      section = key.section;
+      lines.push_back("[" + std::string(section) + "]");
+    }
+    AddLines(key, lines);
+  }
   return lines;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/key_codes.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "tests/support/engine_fixture.h"
@@ -22,7 +23,6 @@ namespace {
 namespace hl = plat::headless;
 using hl::CallKind;
 
-constexpr int kF12 = 123;
 
 class AimForRun : public EngineFixture {
  protected:
@@ -131,7 +131,7 @@ TEST_F(AimForRun, CostlySpritesGiveTheFloors) {
 
 TEST_F(AimForRun, DebugOverlayIsOffAfterwardsEvenAfterF12) {
   FrameTimes([](int c, int) { return c < 1500 ? 16 : 25; });
-  hl::At(plat::Millisecs() + 100, [] { hl::TapKey(kF12); });
+  hl::At(plat::Millisecs() + 100, [] { hl::TapKey(plat::KeyF12); });
   DebugMode = 1;
   AimFor(60, 2);
   EXPECT_EQ(DebugMode, 0);

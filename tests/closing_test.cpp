@@ -18,6 +18,7 @@
 #include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/key_codes.h"
 #include "platform/system.h"
 #include "results/scores.h"
 #include "tests/support/engine_fixture.h"
@@ -141,7 +142,7 @@ std::vector<Call> Parse(const std::vector<std::string>& drawing) {
 }
 
 TEST_F(ClosingSequence, WritesTheFilesAndTheLastLogLinesAndShowsTheThankYouScreen) {
-  const Ending e = Run([] { hl::At(100, [] { hl::SetKeyDown(32, true); }); });
+  const Ending e = Run([] { hl::At(100, [] { hl::SetKeyDown(plat::KeySpace, true); }); });
   EXPECT_EQ(e.code, 0);
   ExpectLastLines();
   ExpectFilesWritten();
@@ -213,9 +214,9 @@ TEST_F(ClosingSequence, TheWaitEndsOnItsInputsOnly) {
     std::function<void()> script;
     int endsAt;  // ms
   } cases[] = {
-      {"a key held at the start", [&] { hold(65)(); }, 0},
-      {"a key", [&] { hl::At(300, hold(65)); }, 300},
-      {"Escape", [&] { hl::At(300, hold(27)); }, 300},
+      {"a key held at the start", [&] { hold('A')(); }, 0},
+      {"a key", [&] { hl::At(300, hold('A')); }, 300},
+      {"Escape", [&] { hl::At(300, hold(plat::KeyEscape)); }, 300},
       {"left button", [] { hl::At(300, [] { hl::SetMouseButton(1, true); }); }, 300},
       {"right button", [] { hl::At(300, [] { hl::SetMouseButton(2, true); }); }, 300},
       {"not the middle button",
@@ -227,29 +228,29 @@ TEST_F(ClosingSequence, TheWaitEndsOnItsInputsOnly) {
       {"a quit request", [] { hl::At(300, [] { hl::RequestQuit(); }); }, 300},
       {"not F11 with a key, but a mouse button",
        [&] {
-         hold(122)();
-         hold(65)();
+         hold(plat::KeyF11)();
+         hold('A')();
          hl::At(300, [] { hl::SetMouseButton(1, true); });
        },
        300},
       {"not F12, but a quit request",
        [&] {
-         hold(123)();
+         hold(plat::KeyF12)();
          hl::At(300, [] { hl::RequestQuit(); });
        },
        300},
       {"left Alt with F4, while F12 is held",
        [&] {
-         hold(123)();
-         hl::At(200, hold(115));
-         hl::At(300, hold(164));
+         hold(plat::KeyF12)();
+         hl::At(200, hold(plat::KeyF4));
+         hl::At(300, hold(plat::KeyLeftAlt));
        },
        300},
       {"right Alt with F4, while F11 is held",
        [&] {
-         hold(122)();
-         hl::At(200, hold(165));
-         hl::At(300, hold(115));
+         hold(plat::KeyF11)();
+         hl::At(200, hold(plat::KeyRightAlt));
+         hl::At(300, hold(plat::KeyF4));
        },
        300},
       {"a button of an enabled joystick",
@@ -343,7 +344,7 @@ TEST_F(ClosingProgram, QuitRequestThenAKey) {
   EXPECT_EQ(RunProgram(folder_.path(),
                        [] {
                          hl::At(4000, [] { hl::RequestQuit(); });
-                         hl::At(4500, [] { hl::SetKeyDown(65, true); });
+                         hl::At(4500, [] { hl::SetKeyDown('A', true); });
                        }),
             0);
   ExpectClosed();
@@ -353,8 +354,8 @@ TEST_F(ClosingProgram, AltF4) {
   EXPECT_EQ(RunProgram(folder_.path(),
                        [] {
                          hl::At(4000, [] {
-                           hl::SetKeyDown(164, true);
-                           hl::SetKeyDown(115, true);
+                           hl::SetKeyDown(plat::KeyLeftAlt, true);
+                           hl::SetKeyDown(plat::KeyF4, true);
                          });
                        }),
             0);

@@ -6,6 +6,7 @@
 #include "menus/control_slots.h"
 #include "menus/controls.h"
 #include "platform/headless.h"
+#include "platform/key_codes.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -51,24 +52,24 @@ class Controls : public EngineFixture {
 };
 
 TEST_F(Controls, KeyboardCodes) {
-  hl::SetKeyDown(9, true);
+  hl::SetKeyDown(plat::KeyTab, true);
   EXPECT_EQ(key(9), 0);  // Tab never acts as a control...
   EXPECT_EQ(GetKey(), 9);  // ...but is captured
-  hl::SetKeyDown(9, false);
-  hl::SetKeyDown(8, true);
+  hl::SetKeyDown(plat::KeyTab, false);
+  hl::SetKeyDown(plat::KeyBackspace, true);
   EXPECT_EQ(key(8), 0);
   EXPECT_EQ(GetKey(), 8);
-  hl::SetKeyDown(8, false);
+  hl::SetKeyDown(plat::KeyBackspace, false);
 
-  hl::SetKeyDown(160, true);
-  hl::SetKeyDown(65, true);
+  hl::SetKeyDown(plat::KeyLeftShift, true);
+  hl::SetKeyDown('A', true);
   EXPECT_EQ(key(65), 1);
   EXPECT_EQ(key(160), 1);
   EXPECT_EQ(GetKey(), 65);  // the lowest held code
-  hl::SetKeyDown(123, true);
+  hl::SetKeyDown(plat::KeyF12, true);
   EXPECT_EQ(GetKey(), 0);  // nothing while F12 is held
-  hl::SetKeyDown(123, false);
-  hl::SetKeyDown(122, true);
+  hl::SetKeyDown(plat::KeyF12, false);
+  hl::SetKeyDown(plat::KeyF11, true);
   EXPECT_EQ(GetKey(), 0);  // nor while F11 is
   EXPECT_EQ(key(122), 1);
 }
@@ -169,7 +170,7 @@ TEST_F(Controls, CaptureOrder) {
   EXPECT_EQ(GetKey(), 331);  // stick 1 before stick 2
   Pad(1).axes[0] = 1;
   EXPECT_EQ(GetKey(), 303);  // axes before buttons
-  hl::SetKeyDown(90, true);
+  hl::SetKeyDown('Z', true);
   EXPECT_EQ(GetKey(), 90);  // keys before sticks
 }
 
@@ -202,7 +203,7 @@ TEST_F(Controls, PlayKeyReadsThePlayersSlot) {
   Pad(1).buttonsDown = 1;
   EXPECT_EQ(PlayKey(SlotButton1, 2), 1);
   EXPECT_EQ(PlayKey(SlotButton1, 1), 0);  // player 1's Z is not held
-  hl::SetKeyDown(90, true);
+  hl::SetKeyDown('Z', true);
   EXPECT_EQ(PlayKey(SlotButton1, 1), 1);
   EXPECT_EQ(PlayKey(SlotButton2, 3), 0);  // unbound
 }

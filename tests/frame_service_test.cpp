@@ -12,6 +12,7 @@
 #include "engine/shared_assets.h"
 #include "platform/draw.h"
 #include "platform/headless.h"
+#include "platform/key_codes.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "tests/support/frame_fixture.h"
@@ -21,7 +22,6 @@ namespace {
 namespace hl = plat::headless;
 using hl::CallKind;
 
-constexpr int kTab = 9, kEscape = 27, kF4 = 115, kF11 = 122, kF12 = 123, kLeftAlt = 164, kRightAlt = 165;
 constexpr const char* kFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 class FrameService : public FrameTest {
@@ -104,28 +104,28 @@ TEST_F(FrameService, PresentsAtOnceOnDrawnFramesOnly) {
 TEST_F(FrameService, ScreenshotKeyIsReadOnlyOnDrawnFrames) {
   Options[OptFrameskip] = 1;
   Pass();  // drawn; the next one is not
-  hl::TapKey(kF11);
-  hl::TapKey(kF11);
+  hl::TapKey(plat::KeyF11);
+  hl::TapKey(plat::KeyF11);
   Pass();
-  EXPECT_EQ(plat::KeyHit(kF11), 2) << "a skipped pass must leave F11 for the next drawn one";
-  hl::TapKey(kF11);
-  hl::TapKey(kF11);
+  EXPECT_EQ(plat::KeyHit(plat::KeyF11), 2) << "a skipped pass must leave F11 for the next drawn one";
+  hl::TapKey(plat::KeyF11);
+  hl::TapKey(plat::KeyF11);
   Pass();
-  EXPECT_EQ(plat::KeyHit(kF11), 0) << "both presses are taken on the drawn frame, as one screenshot";
+  EXPECT_EQ(plat::KeyHit(plat::KeyF11), 0) << "both presses are taken on the drawn frame, as one screenshot";
 }
 
 TEST_F(FrameService, EscapeOpensThePauseMenuOnDrawnFramesDuringAGameOnly) {
   Options[OptFrameskip] = 1;
   // A player holds Escape, lets go once the menu is up, and presses it again to go on.
   auto holdEscapeForTheMenu = [] {
-    hl::SetKeyDown(kEscape, true);
+    hl::SetKeyDown(plat::KeyEscape, true);
     const int now = plat::Millisecs();
-    hl::At(now + 5, [] { hl::SetKeyDown(kEscape, false); });
-    hl::At(now + 100, [] { hl::SetKeyDown(kEscape, true); });
-    hl::At(now + 150, [] { hl::SetKeyDown(kEscape, false); });
+    hl::At(now + 5, [] { hl::SetKeyDown(plat::KeyEscape, false); });
+    hl::At(now + 100, [] { hl::SetKeyDown(plat::KeyEscape, true); });
+    hl::At(now + 150, [] { hl::SetKeyDown(plat::KeyEscape, false); });
   };
   InGame = 0;
-  hl::SetKeyDown(kEscape, true);
+  hl::SetKeyDown(plat::KeyEscape, true);
   EXPECT_EQ(Pass(), PauseNone) << "on the title screen";
   EXPECT_EQ(InGame, 0);
   InGame = 1;
@@ -134,13 +134,13 @@ TEST_F(FrameService, EscapeOpensThePauseMenuOnDrawnFramesDuringAGameOnly) {
   holdEscapeForTheMenu();
   EXPECT_EQ(Pass(), PauseContinue);
   EXPECT_EQ(InGame, 1);
-  hl::SetKeyDown(kEscape, false);
+  hl::SetKeyDown(plat::KeyEscape, false);
 }
 
 TEST_F(FrameService, TabTogglesTheOptionsPanelOnEveryPass) {
   Options[OptFrameskip] = 1;
   for (int expected : {1, 0, 1}) {
-    hl::TapKey(kTab);
+    hl::TapKey(plat::KeyTab);
     Pass();
     EXPECT_EQ(OptionScreen, expected);
   }
@@ -166,7 +166,7 @@ TEST_F(FrameService, DebugOverlayLinesAndF12) {
   drawimg(image, 0, 0, 0, LayerMain);
   drawimg(image, 0, 0, 0, LayerMain);
   GlowImg(image, 0, 0, 0, 0, 1.1f, 1);
-  hl::TapKey(kF12);
+  hl::TapKey(plat::KeyF12);
   hl::ClearRecorded();
   fps(60, 1, 0);
   EXPECT_EQ(DebugMode, 1);
@@ -197,7 +197,7 @@ TEST_F(FrameService, DebugOverlayLinesAndF12) {
     else EXPECT_EQ(texts[i].text, lines[i].text);
   }
 
-  hl::TapKey(kF12);
+  hl::TapKey(plat::KeyF12);
   hl::ClearRecorded();
   Pass();
   EXPECT_EQ(DebugMode, 0);
@@ -285,8 +285,8 @@ TEST_F(Closing, AltF4OrAQuitRequestEndsTheProgram) {
     std::vector<int> held;
     bool quitRequest;
     const char* name;
-  } cases[] = {{{kF4, kLeftAlt}, false, "F4 with left Alt"},
-               {{kF4, kRightAlt}, false, "F4 with right Alt"},
+  } cases[] = {{{plat::KeyF4, plat::KeyLeftAlt}, false, "F4 with left Alt"},
+               {{plat::KeyF4, plat::KeyRightAlt}, false, "F4 with right Alt"},
                {{}, true, "quit request"}};
   for (const Case& c : cases) {
     EXPECT_EXIT(
@@ -304,7 +304,7 @@ TEST_F(Closing, AltF4OrAQuitRequestEndsTheProgram) {
 }
 
 TEST_F(Closing, F4OrAltAloneDoNothing) {
-  for (int key : {kF4, kLeftAlt, kRightAlt}) {
+  for (int key : {plat::KeyF4, plat::KeyLeftAlt, plat::KeyRightAlt}) {
     hl::SetKeyDown(key, true);
     EXPECT_EQ(Pass(), PauseNone);
     hl::SetKeyDown(key, false);

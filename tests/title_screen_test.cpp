@@ -18,6 +18,7 @@
 #include "menus/options_panel.h"
 #include "platform/draw.h"
 #include "platform/headless.h"
+#include "platform/key_codes.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "tests/support/engine_fixture.h"
@@ -31,7 +32,6 @@ namespace hl = plat::headless;
 using hl::CallKind;
 using hl::DrawCall;
 
-constexpr int kSpace = 32, kEscape = 27, kUp = 38, kDown = 40;
 
 // The n-th text call (from 0) recorded with this text, or nullptr.
 const DrawCall* TextCall(const std::string& text, int nth = 0) {
@@ -235,13 +235,13 @@ TEST_F(TitleTest, DifficultyKeysMoveOneStepAPassAndWrap) {
     GameMode = c.from;
     OptionScreen = c.panelOpen ? 1 : 0;
     optin = c.panelOpen ? 20 : -300;
-    for (int i = 0; i < c.ups; ++i) hl::TapKey(kUp);
-    for (int i = 0; i < c.downs; ++i) hl::TapKey(kDown);
+    for (int i = 0; i < c.ups; ++i) hl::TapKey(plat::KeyArrowUp);
+    for (int i = 0; i < c.downs; ++i) hl::TapKey(plat::KeyArrowDown);
     Pass();
     EXPECT_EQ(GameMode, c.to);
     // Nothing is left over for the panel's resolution button.
-    EXPECT_EQ(plat::KeyHit(kUp), 0);
-    EXPECT_EQ(plat::KeyHit(kDown), 0);
+    EXPECT_EQ(plat::KeyHit(plat::KeyArrowUp), 0);
+    EXPECT_EQ(plat::KeyHit(plat::KeyArrowDown), 0);
     Pass();
     EXPECT_EQ(GameMode, c.to);
     const char* labels[] = {"Easy", "Medium", "Hard"};
@@ -251,7 +251,7 @@ TEST_F(TitleTest, DifficultyKeysMoveOneStepAPassAndWrap) {
 
 TEST_F(TitleTest, HoldingUpMovesOneStep) {
   GameMode = 2;
-  hl::SetKeyDown(kUp, true);
+  hl::SetKeyDown(plat::KeyArrowUp, true);
   Passes(5);
   EXPECT_EQ(GameMode, 1);
 }
@@ -265,7 +265,7 @@ class SpaceRule : public TitleTest {
 };
 
 TEST_F(SpaceRule, HeldFromStartUpStartsInTheSecondPass) {
-  hl::SetKeyDown(kSpace, true);
+  hl::SetKeyDown(plat::KeySpace, true);
   Pass();
   EXPECT_FALSE(Started());
   Pass();
@@ -283,14 +283,14 @@ TEST_F(SpaceRule, HeldFromStartUpStartsInTheSecondPass) {
 }
 
 TEST_F(SpaceRule, StillHeldAfterAGameNeedsAReleaseAndANewPress) {
-  hl::SetKeyDown(kSpace, true);
+  hl::SetKeyDown(plat::KeySpace, true);
   Passes(2);
   ASSERT_TRUE(Started());
   Passes(5);
   EXPECT_EQ(state_.TitleSlide, 5);
-  hl::SetKeyDown(kSpace, false);
+  hl::SetKeyDown(plat::KeySpace, false);
   Pass();  // sampled released: the latch opens
-  hl::SetKeyDown(kSpace, true);
+  hl::SetKeyDown(plat::KeySpace, true);
   Pass();  // sampled held
   EXPECT_FALSE(Started());
   Pass();
@@ -298,13 +298,13 @@ TEST_F(SpaceRule, StillHeldAfterAGameNeedsAReleaseAndANewPress) {
 }
 
 TEST_F(SpaceRule, ATapBetweenSamplesIsNotSeen) {
-  hl::TapKey(kSpace);
+  hl::TapKey(plat::KeySpace);
   Passes(3);
   EXPECT_EQ(state_.TitleSlide, 3);
 }
 
 TEST_F(SpaceRule, PanelOutStartsNothingUntilItHasAlmostLeft) {
-  hl::SetKeyDown(kSpace, true);
+  hl::SetKeyDown(plat::KeySpace, true);
   OptionScreen = 1;
   optin = 20;
   Passes(3);
@@ -319,7 +319,7 @@ TEST_F(SpaceRule, PanelOutStartsNothingUntilItHasAlmostLeft) {
 
 TEST_F(SpaceRule, MousePlayHasNoPromptAndNoStart) {
   MouseInput = 1;
-  hl::SetKeyDown(kSpace, true);
+  hl::SetKeyDown(plat::KeySpace, true);
   Passes(3);
   EXPECT_EQ(state_.TitleSlide, 3);
   EXPECT_EQ(TextCall("Press Space To Begin"), nullptr);
@@ -328,7 +328,7 @@ TEST_F(SpaceRule, MousePlayHasNoPromptAndNoStart) {
 // ---------------------------------------------------------------- Escape
 
 TEST_F(TitleTest, EscapeOnTheFirstPassLeaves) {
-  hl::SetKeyDown(kEscape, true);
+  hl::SetKeyDown(plat::KeyEscape, true);
   EXPECT_TRUE(Pass());
 }
 
@@ -336,22 +336,22 @@ TEST_F(TitleTest, EscapeWithThePanelOpenLeaves) {
   OptionScreen = 1;
   optin = 20;
   Passes(3);
-  hl::SetKeyDown(kEscape, true);
+  hl::SetKeyDown(plat::KeyEscape, true);
   EXPECT_TRUE(Pass());
 }
 
 TEST_F(TitleTest, EscapeStillHeldAfterAGameNeedsAReleaseAndANewPress) {
-  hl::SetKeyDown(kSpace, true);
+  hl::SetKeyDown(plat::KeySpace, true);
   EXPECT_FALSE(Pass());
   // Pressed during the game's closing pause: seen at the check after fps, with the latch set.
-  hl::At(plat::Millisecs() + 500, [] { hl::SetKeyDown(kEscape, true); });
+  hl::At(plat::Millisecs() + 500, [] { hl::SetKeyDown(plat::KeyEscape, true); });
   EXPECT_FALSE(Pass());
-  ASSERT_TRUE(plat::KeyDown(kEscape));
+  ASSERT_TRUE(plat::KeyDown(plat::KeyEscape));
   ASSERT_EQ(state_.TitleSlide, 0);
   EXPECT_FALSE(Pass());
-  hl::SetKeyDown(kEscape, false);
+  hl::SetKeyDown(plat::KeyEscape, false);
   EXPECT_FALSE(Pass());
-  hl::SetKeyDown(kEscape, true);
+  hl::SetKeyDown(plat::KeyEscape, true);
   EXPECT_TRUE(Pass());
 }
 
@@ -379,7 +379,7 @@ TEST_F(TitleTest, NoStartUpWaitWhenSetUpTookLonger) {
 TEST(TitleProgram, EscapeHeldFromStartUpEndsAfterOneTitlePass) {
   TempFolder folder;
   CopyRuntimeFiles(folder.path());
-  const int code = RunProgram(folder.path(), [] { hl::SetKeyDown(kEscape, true); });
+  const int code = RunProgram(folder.path(), [] { hl::SetKeyDown(plat::KeyEscape, true); });
   EXPECT_EQ(code, 0);
   const std::string drawing = ReadWholeFile(folder.path() / "drawing.txt");
   int passes = 0;
