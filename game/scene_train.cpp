@@ -8,12 +8,12 @@
 #include "game/scene.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "platform/key_codes.h"
 #include "platform/system.h"
 
 namespace {
 
 constexpr int CoinSlotsTested = BridgeCells - 1;
-constexpr int KeySpace = 32;
 constexpr int SoundHorn = 8;
 constexpr int SoundCoin = 9;
 
@@ -71,7 +71,7 @@ void TrainStep() {
 // A Space during a hop is used up and ignored.
 void HopStep() {
   bump[0] = int(48 * SinDeg(hop));
-  if (plat::KeyHit(KeySpace) != 0 && hop == 0) {
+  if (plat::KeyHit(plat::KeySpace) != 0 && hop == 0) {
     hop = 4;
     PlaySFX(SoundHorn, 1, 1, 0);
   }

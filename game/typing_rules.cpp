@@ -8,11 +8,11 @@
 #include "game/game_tables.h"
 #include "game/play_game.h"
 #include "platform/input.h"
+#include "platform/key_codes.h"
 #include "platform/system.h"
 
 namespace {
 
-constexpr int KeyBackspace = 8;
 constexpr int LastControlCode = 31;
 constexpr int PassesPerSecond = 60;
 constexpr int LowestBonus = 10;
@@ -75,5 +75,5 @@ void SpeedRules() {
   if (speed > 32.0f) speed = 32.0f;
   if (speed > 0.2f) speed -= 0.025f;
   if (speed < 0.2f) speed = 0.2f;
-  if (plat::KeyHit(KeyBackspace) != 0) speed = speed / 2.0f;
+  if (plat::KeyHit(plat::KeyBackspace) != 0) speed = speed / 2.0f;
 }

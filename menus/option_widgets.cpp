@@ -16,12 +16,12 @@
 #include "menus/options_panel.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "platform/key_codes.h"
 
 namespace {
 
 constexpr int kChoices = 6;
 constexpr int kLabelGap = 38;  // icon plus a gap, before the label
-constexpr int kBackspace = 8;
 
 constexpr int kKeyIcon = 3, kHatIcon = 8, kAxisIcon = 9, kButtonIcon = 10;
 constexpr int kTrackLeft = 21, kTrackRight = 22, kKnob = 23;
@@ -108,8 +108,8 @@ int ControlButton(int binding, int x, int y) {
   if (Mousein(x, y, 48, 48) != 0 && optin >= 0) {
     lit = 1;
     const int held = GetKey();
-    if (held > kBackspace) code = held;
-    if (held == kBackspace) code = 0;
+    if (held > plat::KeyBackspace) code = held;
+    if (held == plat::KeyBackspace) code = 0;
   }
   if (key(code) != 0) lit = 1;
 

@@ -19,6 +19,7 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/joystick.h"
+#include "platform/key_codes.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ constexpr int kHidden = -300;
 constexpr int kStep = 32;
 constexpr int kMostPlayers = 4;  // the bindings' layout holds four
 
-constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
 
 void SlideTowardsWish() {
   if (OptionScreen == 1 && optin < 0) optin += kStep;
@@ -57,14 +57,14 @@ void UseListedSize() {
 // Steps through the listed sizes and wraps at both ends; an empty list leaves the size alone.
 void StepResolution(bool buttonHovered) {
   if (!buttonHovered && Mousein(20, optin + 70, 200, 70) == 0) return;
-  if (EitherKeyHit(kKeyRight, kKeyUp) || mh1 != 0) {
+  if (EitherKeyHit(plat::KeyArrowRight, plat::KeyArrowUp) || mh1 != 0) {
     if (MostResses > 0) {
       ++Options[OptResIndex];
       if (Options[OptResIndex] > MostResses || Options[OptResIndex] < 1) Options[OptResIndex] = 1;
       UseListedSize();
     }
   }
-  if (EitherKeyHit(kKeyLeft, kKeyDown) || mh2 != 0) {
+  if (EitherKeyHit(plat::KeyArrowLeft, plat::KeyArrowDown) || mh2 != 0) {
     if (MostResses > 0) {
       --Options[OptResIndex];
       if (Options[OptResIndex] < 1 || Options[OptResIndex] > MostResses) Options[OptResIndex] = MostResses;

@@ -14,11 +14,11 @@
 #include "menus/controls.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "platform/key_codes.h"
 #include "platform/system.h"
 
 namespace {
 
-constexpr int kKeySpace = 32, kKeyEscape = 27, kKeyUp = 38, kKeyDown = 40;
 constexpr int kPlayers = 4;
 constexpr int kScatterSeed = 37171650;
 constexpr int kUnderPanel = 140, kTitles = 180;
@@ -26,7 +26,7 @@ constexpr int kMenuFont = 7;
 
 // Draws nothing: the screen keeps the last presented frame while the poll waits on events.
 void WaitForEscapeUp() {
-  while (plat::KeyDown(kKeyEscape)) plat::WaitEvents(1);
+  while (plat::KeyDown(plat::KeyEscape)) plat::WaitEvents(1);
 }
 
 bool AnyPlayerHolds(int slot) {
@@ -41,9 +41,9 @@ struct MenuInputs {
 
 MenuInputs HeldInputs() {
   MenuInputs in;
-  in.up = AnyPlayerHolds(SlotUp) || plat::KeyDown(kKeyUp);
-  in.down = AnyPlayerHolds(SlotDown) || plat::KeyDown(kKeyDown);
-  in.confirm = AnyPlayerHolds(SlotButton1) || AnyPlayerHolds(SlotButton2) || plat::KeyDown(kKeySpace);
+  in.up = AnyPlayerHolds(SlotUp) || plat::KeyDown(plat::KeyArrowUp);
+  in.down = AnyPlayerHolds(SlotDown) || plat::KeyDown(plat::KeyArrowDown);
+  in.confirm = AnyPlayerHolds(SlotButton1) || AnyPlayerHolds(SlotButton2) || plat::KeyDown(plat::KeySpace);
   return in;
 }
 
@@ -134,7 +134,7 @@ void MenuPass(Menu& menu, int frozen) {
   Pulse(menu.phase);
   ScatterTitles(kUnderPanel + 1, kTitles, menu.angle);
   fps(UseFPS, 1, 1);
-  if (plat::KeyDown(kKeyEscape)) menu.answer = menu.highlight == 1 ? PauseQuit : PauseContinue;
+  if (plat::KeyDown(plat::KeyEscape)) menu.answer = menu.highlight == 1 ? PauseQuit : PauseContinue;
 }
 
 }  // namespace

@@ -11,17 +11,15 @@
 #include "engine/utilities.h"
 #include "platform/draw.h"
 #include "platform/input.h"
+#include "platform/key_codes.h"
 #include "platform/system.h"
 #include "results/scores.h"
 
 namespace {
 
-constexpr int KeyBackspace = 8;
-constexpr int KeyReturn = 13;
-constexpr int KeyEscape = 27;
 constexpr float PurpleFrom = 100;
 
-bool ConfirmingHeld() { return plat::KeyDown(KeyEscape) || plat::MouseDown(1) || plat::KeyDown(KeyReturn); }
+bool ConfirmingHeld() { return plat::KeyDown(plat::KeyEscape) || plat::MouseDown(1) || plat::KeyDown(plat::KeyReturn); }
 
 void WaitForRelease() {
   while (ConfirmingHeld()) plat::WaitEvents(5);
@@ -34,7 +32,7 @@ bool Storable(int c) { return c >= 32 && c <= 255 && c != '|'; }
 void EditName() {
   const int c = plat::GetChar();
   if (Storable(c)) MyName.push_back(char(c));
-  if (plat::KeyHit(KeyBackspace) != 0 && !MyName.empty()) MyName.pop_back();
+  if (plat::KeyHit(plat::KeyBackspace) != 0 && !MyName.empty()) MyName.pop_back();
 }
 
 void DrawName() {
@@ -59,7 +57,7 @@ int GetPlayerName() {
     ResetDraw();
     EditName();
     DrawName();
-    confirmed = plat::KeyHit(KeyReturn) != 0 || plat::MouseDown(1) || plat::KeyDown(KeyEscape);
+    confirmed = plat::KeyHit(plat::KeyReturn) != 0 || plat::MouseDown(1) || plat::KeyDown(plat::KeyEscape);
     fps(UseFPS, 0, 1);
   }
   plat::SeedRnd(MMillisecs());

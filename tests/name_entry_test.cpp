@@ -12,6 +12,7 @@
 #include "menus/options_panel.h"
 #include "platform/draw.h"
 #include "platform/headless.h"
+#include "platform/key_codes.h"
 #include "platform/system.h"
 #include "results/scores.h"
 #include "tests/support/engine_fixture.h"
@@ -22,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace hl = plat::headless;
 
-constexpr int kBackspace = 8, kReturn = 13, kEscape = 27;
 
 class NameEntry : public EngineFixture {
  protected:
@@ -39,7 +39,7 @@ class NameEntry : public EngineFixture {
   }
   // Runs the screen with a Return tap scripted at confirmAt; returns the clock when it ended.
   int Run(int confirmAt) {
-    hl::At(confirmAt, [] { hl::TapKey(kReturn); });
+    hl::At(confirmAt, [] { hl::TapKey(plat::KeyReturn); });
     GetPlayerName();
     return plat::Millisecs();
   }
@@ -62,7 +62,7 @@ TEST_F(NameEntry, BackspaceTakesOneCharacterAPass) {
   for (const auto& c : cases) {
     MyName = c.start;
     hl::At(plat::Millisecs() + 100, [n = c.taps] {
-      for (int i = 0; i < n; ++i) hl::TapKey(kBackspace);
+      for (int i = 0; i < n; ++i) hl::TapKey(plat::KeyBackspace);
     });
     Run(plat::Millisecs() + 300);
     EXPECT_EQ(MyName, c.end) << c.start;
@@ -76,8 +76,8 @@ TEST_F(NameEntry, KeepsOnlyCharactersTheResultsFileCanHold) {
 }
 
 TEST_F(NameEntry, ReturnHeldWhenItOpensDoesNotConfirm) {
-  hl::SetKeyDown(kReturn, true);
-  hl::At(200, [] { hl::SetKeyDown(kReturn, false); });
+  hl::SetKeyDown(plat::KeyReturn, true);
+  hl::At(200, [] { hl::SetKeyDown(plat::KeyReturn, false); });
   const int ended = Run(500);
   EXPECT_GE(ended, 500);
   EXPECT_GT(hl::PresentCount(), 10);
@@ -86,8 +86,8 @@ TEST_F(NameEntry, ReturnHeldWhenItOpensDoesNotConfirm) {
 TEST_F(NameEntry, EscapeOrTheLeftButtonConfirmsAndIsWaitedOut) {
   for (bool escape : {true, false}) {
     const int now = plat::Millisecs();
-    hl::At(now + 100, [escape] { escape ? hl::SetKeyDown(kEscape, true) : hl::SetMouseButton(1, true); });
-    hl::At(now + 400, [escape] { escape ? hl::SetKeyDown(kEscape, false) : hl::SetMouseButton(1, false); });
+    hl::At(now + 100, [escape] { escape ? hl::SetKeyDown(plat::KeyEscape, true) : hl::SetMouseButton(1, true); });
+    hl::At(now + 400, [escape] { escape ? hl::SetKeyDown(plat::KeyEscape, false) : hl::SetMouseButton(1, false); });
     GetPlayerName();
     EXPECT_GE(plat::Millisecs(), now + 400) << escape;
     EXPECT_EQ(MyName, "Player");

@@ -16,6 +16,7 @@
 #include "menus/options_panel.h"
 #include "platform/draw.h"
 #include "platform/headless.h"
+#include "platform/key_codes.h"
 #include "tests/support/panel_fixture.h"
 
 namespace {
@@ -24,7 +25,6 @@ namespace hl = plat::headless;
 using hl::CallKind;
 using hl::DrawCall;
 
-constexpr int kBackspace = 8, kA = 65, kZ = 90;
 
 class OptionWidgets : public PanelTest {
  protected:
@@ -173,7 +173,7 @@ TEST_F(OptionWidgets, SliderTrackKnobAndDragValues) {
 TEST_F(OptionWidgets, BindingButtonCapturesWhatIsHeldOnlyWithThePanelFullyOpen) {
   const int binding = 20 + SlotButton1;
   PointAt(300, 300);
-  hl::SetKeyDown(kZ, true);
+  hl::SetKeyDown('Z', true);
   for (int offset : {-12, -44}) {
     optin = offset;
     ControlButton(binding, 280, 280);
@@ -182,33 +182,33 @@ TEST_F(OptionWidgets, BindingButtonCapturesWhatIsHeldOnlyWithThePanelFullyOpen) 
   optin = 0;
   hl::ClearRecorded();
   ControlButton(binding, 280, 280);
-  EXPECT_EQ(KeyV[binding], kZ);
+  EXPECT_EQ(KeyV[binding], 'Z');
   EXPECT_EQ(Texts(), std::vector<std::string>{"Z"}) << "shown at once";
 
-  hl::SetKeyDown(kA, true);
+  hl::SetKeyDown('A', true);
   ControlButton(binding, 280, 280);
-  EXPECT_EQ(KeyV[binding], kA) << "the lower code of two held together";
-  hl::SetKeyDown(kA, false);
-  hl::SetKeyDown(kZ, false);
-  hl::SetKeyDown(kBackspace, true);
+  EXPECT_EQ(KeyV[binding], 'A') << "the lower code of two held together";
+  hl::SetKeyDown('A', false);
+  hl::SetKeyDown('Z', false);
+  hl::SetKeyDown(plat::KeyBackspace, true);
   hl::ClearRecorded();
   ControlButton(binding, 280, 280);
   EXPECT_EQ(KeyV[binding], 0);
   EXPECT_EQ(Texts(), std::vector<std::string>{"?!"});
-  hl::SetKeyDown(kBackspace, false);
+  hl::SetKeyDown(plat::KeyBackspace, false);
 
-  hl::SetKeyDown(kZ, true);
+  hl::SetKeyDown('Z', true);
   PointAt(10, 10);
   ControlButton(binding, 280, 280);
   EXPECT_EQ(KeyV[binding], 0) << "the pointer elsewhere binds nothing";
-  hl::SetKeyDown(kZ, false);
+  hl::SetKeyDown('Z', false);
 }
 
 TEST_F(OptionWidgets, BindingButtonGlowsWhileItsInputIsHeldWhereverThePointerIs) {
   Away();
-  KeyV[SlotButton1] = kZ;
+  KeyV[SlotButton1] = 'Z';
   for (bool held : {false, true}) {
-    hl::SetKeyDown(kZ, held);
+    hl::SetKeyDown('Z', held);
     hl::ClearRecorded();
     ControlButton(SlotButton1, 280, 280);
     const auto images = Calls(CallKind::Image);
@@ -218,7 +218,7 @@ TEST_F(OptionWidgets, BindingButtonGlowsWhileItsInputIsHeldWhereverThePointerIs)
     EXPECT_EQ(images[1].image, CommonIconsF);
     EXPECT_FLOAT_EQ(images[1].alpha, held ? 1.f : 0.f);
   }
-  hl::SetKeyDown(kZ, false);
+  hl::SetKeyDown('Z', false);
 }
 
 TEST_F(OptionWidgets, BindingButtonIconAndNameByKind) {

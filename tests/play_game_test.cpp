@@ -24,6 +24,7 @@
 #include "platform/draw.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "platform/key_codes.h"
 #include "platform/system.h"
 #include "results/scores.h"
 #include "tests/support/asset_files.h"
@@ -38,7 +39,6 @@ namespace hl = plat::headless;
 using hl::CallKind;
 using hl::DrawCall;
 
-constexpr int kBackspace = 8;
 
 class GameTest : public FrameTest {
  protected:
@@ -243,16 +243,16 @@ TEST_F(GameTest, BackspaceHalvesTheSpeedOncePerPressAndDeletesNothing) {
   Start();
   TypeAndPass(u"A");
   speed = 10;
-  hl::SetKeyDown(kBackspace, true);
+  hl::SetKeyDown(plat::KeyBackspace, true);
   hl::TypeText(u"\b");
   Pass();
   EXPECT_FLOAT_EQ(speed, (10 - 0.025f) / 2);
   EXPECT_EQ(inline_, "A");
   Pass();  // still held: no second halving
   EXPECT_FLOAT_EQ(speed, (10 - 0.025f) / 2 - 0.025f);
-  hl::SetKeyDown(kBackspace, false);
+  hl::SetKeyDown(plat::KeyBackspace, false);
   speed = 0.2f;
-  hl::TapKey(kBackspace);
+  hl::TapKey(plat::KeyBackspace);
   Pass();
   EXPECT_FLOAT_EQ(speed, 0.1f);  // the floor came first
   Pass();
