@@ -20,6 +20,7 @@
 #include "platform/display.h"
 #include "platform/draw.h"
 #include "platform/headless.h"
+#include "platform/key_codes.h"
 #include "platform/input.h"
 #include "results/results_file.h"
 #include "results/scores.h"
@@ -32,8 +33,6 @@ namespace fs = std::filesystem;
 namespace hl = plat::headless;
 using hl::CallKind;
 using hl::DrawCall;
-
-constexpr int kTab = 9, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kZ = 90;
 
 class OptionsPanel : public PanelTest {
  protected:
@@ -67,12 +66,12 @@ class OptionsPanel : public PanelTest {
 
 TEST_F(OptionsPanel, SlidesInAndOutInTenPassesOfThirtyTwo) {
   std::vector<int> down, up;
-  hl::TapKey(kTab);
+  hl::TapKey(plat::KeyTab);
   for (int i = 0; i < 11; ++i) {
     Pass();
     down.push_back(optin);
   }
-  hl::TapKey(kTab);
+  hl::TapKey(plat::KeyTab);
   for (int i = 0; i < 11; ++i) {
     Pass();
     up.push_back(optin);
@@ -85,10 +84,10 @@ TEST_F(OptionsPanel, SlidesInAndOutInTenPassesOfThirtyTwo) {
 }
 
 TEST_F(OptionsPanel, TabWhileSlidingTurnsItBack) {
-  hl::TapKey(kTab);
+  hl::TapKey(plat::KeyTab);
   for (int i = 0; i < 5; ++i) Pass();
   ASSERT_EQ(optin, -140);
-  hl::TapKey(kTab);
+  hl::TapKey(plat::KeyTab);
   std::vector<int> seen;
   for (int i = 0; i < 6; ++i) {
     Pass();
@@ -120,21 +119,21 @@ TEST_F(OptionsPanel, TitleStartsNoGameWhileThePanelIsOut) {
   InitGameTables();
   endhere = 1;  // a rhyme without lines: the game it starts ends in its first pass
   TitleState title;
-  hl::TapKey(kTab);
+  hl::TapKey(plat::KeyTab);
   TitlePass(title);
   TitlePass(title);
   ASSERT_EQ(optin, -236);
-  hl::SetKeyDown(kSpace, true);
+  hl::SetKeyDown(plat::KeySpace, true);
   for (int i = 0; i < 10; ++i) TitlePass(title);
   EXPECT_EQ(title.TitleSlide, 12) << "no game started while it opened and stood open";
-  hl::TapKey(kTab);
+  hl::TapKey(plat::KeyTab);
   int passes = 0;
   while (title.TitleSlide != 0 && passes < 20) {
     TitlePass(title);
     ++passes;
   }
   EXPECT_EQ(passes, 10) << "the first pass that finds it at -268 starts the game";
-  hl::SetKeyDown(kSpace, false);
+  hl::SetKeyDown(plat::KeySpace, false);
 }
 
 TEST_F(OptionsPanel, ResolutionStepsByClicksOnTheButtonAndWraps) {
@@ -166,22 +165,22 @@ TEST_F(OptionsPanel, ArrowKeysStepOnlyWhileTheSizeAreaIsHovered) {
   UseSize(2);
   Open();
   PointAt(500, 700);
-  hl::TapKey(kRight);
+  hl::TapKey(plat::KeyArrowRight);
   Pass();
   EXPECT_EQ(Options[OptResIndex], 2) << "pointer elsewhere";
-  EXPECT_EQ(plat::KeyHit(kRight), 1) << "the key is not even asked";
+  EXPECT_EQ(plat::KeyHit(plat::KeyArrowRight), 1) << "the key is not even asked";
 
   PointAt(30, 20 + 110);  // on the size text
   struct Step {
     std::vector<int> keys;
     int index;
-  } steps[] = {{{kRight}, 3}, {{kUp}, 1}, {{kLeft}, 3}, {{kDown}, 2}, {{kRight, kRight}, 3}, {{kRight, kUp}, 1}};
+  } steps[] = {{{plat::KeyArrowRight}, 3}, {{plat::KeyArrowUp}, 1}, {{plat::KeyArrowLeft}, 3}, {{plat::KeyArrowDown}, 2}, {{plat::KeyArrowRight, plat::KeyArrowRight}, 3}, {{plat::KeyArrowRight, plat::KeyArrowUp}, 1}};
   for (const Step& s : steps) {
     for (int k : s.keys) hl::TapKey(k);
     Pass();
     EXPECT_EQ(Options[OptResIndex], s.index);
   }
-  EXPECT_EQ(plat::KeyHit(kUp), 1) << "Up is asked only when Right gave nothing";
+  EXPECT_EQ(plat::KeyHit(plat::KeyArrowUp), 1) << "Up is asked only when Right gave nothing";
 }
 
 TEST_F(OptionsPanel, EmptyResolutionListStepsNothing) {
@@ -242,7 +241,7 @@ TEST_F(OptionsPanel, VolumesSnapAtBothEnds) {
 
 TEST_F(OptionsPanel, BindsPlayerTwosButtonOnlyOnceFullyOpen) {
   const int button = 20 + SlotButton1;
-  hl::SetKeyDown(kZ, true);
+  hl::SetKeyDown('Z', true);
   OptionScreen = 1;
   optin = -300;
   // The button's place once open: player 2's block at (250, optin + 160), its bottom button 190, 60 in.
@@ -252,9 +251,9 @@ TEST_F(OptionsPanel, BindsPlayerTwosButtonOnlyOnceFullyOpen) {
     EXPECT_EQ(KeyV[button], 0) << "sliding, at " << optin;
   }
   Pass();
-  EXPECT_EQ(KeyV[button], kZ);
+  EXPECT_EQ(KeyV[button], 'Z');
   EXPECT_EQ(TextCalls("Z").size(), 2u) << "player 1's default and player 2's new binding";
-  hl::SetKeyDown(kZ, false);
+  hl::SetKeyDown('Z', false);
   PointAt(500, 700);
   Pass();
   EXPECT_EQ(TextCalls("?!").size(), 23u) << "players 2 to 4 unbound but for the new one";

@@ -17,6 +17,7 @@
 #include "menus/control_slots.h"
 #include "platform/draw.h"
 #include "platform/headless.h"
+#include "platform/key_codes.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "tests/support/panel_fixture.h"
@@ -26,8 +27,6 @@ namespace {
 namespace hl = plat::headless;
 using hl::CallKind;
 using hl::DrawCall;
-
-constexpr int kEscape = 27, kSpace = 32, kUp = 38, kDown = 40, kW = 87;
 
 // What one pass of the menu showed.
 struct MenuPass {
@@ -63,8 +62,8 @@ class PauseMenu : public PanelTest {
     MenuRun run;
     const int start = plat::Millisecs();
     run.releasedAt = start + holdMs;
-    hl::SetKeyDown(kEscape, true);
-    hl::At(run.releasedAt, [] { hl::SetKeyDown(kEscape, false); });
+    hl::SetKeyDown(plat::KeyEscape, true);
+    hl::At(run.releasedAt, [] { hl::SetKeyDown(plat::KeyEscape, false); });
     const int last = script.empty() ? 0 : script.rbegin()->first;
     const int base = hl::PresentCount();
     hl::OnPresent([&run, script, last, base](int presents) {
@@ -80,13 +79,13 @@ class PauseMenu : public PanelTest {
     CLS3d(1);
     run.answer = fps(60, 1, 0);
     hl::OnPresent(nullptr);
-    EXPECT_FALSE(plat::KeyDown(kEscape)) << "the menu returns only once Escape is up";
+    EXPECT_FALSE(plat::KeyDown(plat::KeyEscape)) << "the menu returns only once Escape is up";
     return run;
   }
   // Escape held at the end of this pass, let go a little later.
   static void EscapeTap() {
-    hl::SetKeyDown(kEscape, true);
-    hl::At(plat::Millisecs() + 30, [] { hl::SetKeyDown(kEscape, false); });
+    hl::SetKeyDown(plat::KeyEscape, true);
+    hl::At(plat::Millisecs() + 30, [] { hl::SetKeyDown(plat::KeyEscape, false); });
   }
   static std::function<void()> Hold(int key, bool down) {
     return [key, down] { hl::SetKeyDown(key, down); };
@@ -125,26 +124,26 @@ TEST_F(PauseMenu, WaitsForEscapeToBeReleasedThenHighlightsContinue) {
 }
 
 TEST_F(PauseMenu, HeldMovesActOnceAndWrap) {
-  const MenuRun run = Run({{1, Hold(kDown, true)}, {6, Hold(kDown, false)}, {7, Hold(kDown, true)}, {8, Hold(kDown, false)}});
+  const MenuRun run = Run({{1, Hold(plat::KeyArrowDown, true)}, {6, Hold(plat::KeyArrowDown, false)}, {7, Hold(plat::KeyArrowDown, true)}, {8, Hold(plat::KeyArrowDown, false)}});
   EXPECT_EQ(Highlights(run), (std::vector<int>{0, 1, 1, 1, 1, 1, 1, -1, 0, 0}))
       << "Down from Quit wraps after both items are drawn";
   EXPECT_EQ(run.answer, PauseContinue);
 }
 
 TEST_F(PauseMenu, UpFromContinueHighlightsQuitAndSpaceAnswersQuit) {
-  const MenuRun run = Run({{1, Hold(kUp, true)}, {2, Hold(kUp, false)}, {3, Hold(kSpace, true)}});
+  const MenuRun run = Run({{1, Hold(plat::KeyArrowUp, true)}, {2, Hold(plat::KeyArrowUp, false)}, {3, Hold(plat::KeySpace, true)}});
   EXPECT_EQ(run.answer, PauseQuit);
   EXPECT_EQ(run.passes.size(), 4u) << "the pass that saw Space answered";
   EXPECT_EQ(Highlights(run).back(), 1);
-  hl::SetKeyDown(kSpace, false);
+  hl::SetKeyDown(plat::KeySpace, false);
 }
 
 TEST_F(PauseMenu, ConfirmHeldFromBeforeTheMenuIsIgnoredUntilReleased) {
-  hl::SetKeyDown(kSpace, true);
-  const MenuRun run = Run({{4, Hold(kSpace, false)}, {5, Hold(kSpace, true)}, {6, Hold(kSpace, false)}});
+  hl::SetKeyDown(plat::KeySpace, true);
+  const MenuRun run = Run({{4, Hold(plat::KeySpace, false)}, {5, Hold(plat::KeySpace, true)}, {6, Hold(plat::KeySpace, false)}});
   EXPECT_EQ(run.answer, PauseContinue);
   EXPECT_EQ(run.passes.size(), 6u) << "answered on the pass after the new press";
-  hl::SetKeyDown(kSpace, false);
+  hl::SetKeyDown(plat::KeySpace, false);
 }
 
 TEST_F(PauseMenu, EveryPlayersBindingsCountLikeTheKeyboard) {
@@ -153,9 +152,9 @@ TEST_F(PauseMenu, EveryPlayersBindingsCountLikeTheKeyboard) {
   StickOn[1] = 1;
   StickBut[1] = 0xF;
   KeyV[2 * 20 + SlotButton2] = 250 + 50 * 1 + 30 + 2;  // player 3: the pad's button 2
-  KeyV[3 * 20 + SlotUp] = kW;                          // player 4: W
-  const MenuRun run = Run({{1, Hold(kW, true)},
-                           {2, Hold(kW, false)},
+  KeyV[3 * 20 + SlotUp] = 'W';                          // player 4: W
+  const MenuRun run = Run({{1, Hold('W', true)},
+                           {2, Hold('W', false)},
                            {3, [] { hl::JoystickAt(0).buttonsDown = 1 << 2; }},
                            {4, [] { hl::JoystickAt(0).buttonsDown = 0; }}});
   EXPECT_EQ(run.answer, PauseQuit);
@@ -164,8 +163,8 @@ TEST_F(PauseMenu, EveryPlayersBindingsCountLikeTheKeyboard) {
 
 TEST_F(PauseMenu, EscapeAnswersTheHighlightedItem) {
   EXPECT_EQ(Run({{2, EscapeTap}}).answer, PauseContinue);
-  const MenuRun quit = Run({{1, Hold(kDown, true)}, {2, [] {
-                              hl::SetKeyDown(kDown, false);
+  const MenuRun quit = Run({{1, Hold(plat::KeyArrowDown, true)}, {2, [] {
+                              hl::SetKeyDown(plat::KeyArrowDown, false);
                               EscapeTap();
                             }}});
   EXPECT_EQ(quit.answer, PauseQuit);
