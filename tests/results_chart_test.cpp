@@ -10,6 +10,9 @@
 #include "engine/font_slots.h"
 #include "engine/frame.h"
 #include "engine/shared_assets.h"
+#include "game/game_globals.h"
+#include "game/title_screen.h"
+#include "menus/options_panel.h"
 #include "game/game_tables.h"
 #include "platform/draw.h"
 #include "platform/headless.h"
@@ -383,5 +386,42 @@ TEST_P(ChartPlaces, PanelFollowsTheSlideAtTheRightEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ChartPlaces, ::testing::Values(Design{1280, 960}, Design{1600, 900}, Design{1440, 900}));
+
+// ---------------------------------------------------------------- on the title screen
+
+TEST_F(ResultsChart, TheTitleShowsTheChosenDifficultyAndANewResult) {
+  constexpr int kUp = 38, kDown = 40;
+  optin = -300;
+  OptionScreen = 0;
+  GameMode = 1;
+  Add(10, "easy");
+  Add(20, "medium", 2);
+  Add(30, "hard", 3);
+  TitleState title;
+  for (int i = 0; i < 32; ++i) TitlePass(title);  // slid in: the panel stands at its place
+  const struct {
+    int key;
+    const char* shown;
+  } steps[] = {{0, "easy"}, {kDown, "medium"}, {kDown, "hard"}, {kDown, "easy"}, {kUp, "hard"}};
+  for (const auto& step : steps) {
+    if (step.key) hl::TapKey(step.key);
+    TitlePass(title);  // the keys act after this pass's panel is drawn
+    hl::ClearRecorded();
+    TitlePass(title);
+    EXPECT_EQ(RowNames(), std::vector<std::string>{step.shown}) << step.shown;
+  }
+  // A game's record joins the history newest first; the next pass shows it above the older one.
+  auto game = std::make_shared<Scores>();
+  game->Score = 5;
+  game->Name = "new";
+  game->GameMode = 3;
+  game->Timestamp = Today + 60;
+  Highscores.push_back(game);
+  SortHighscores();
+  hl::ClearRecorded();
+  TitlePass(title);
+  EXPECT_EQ(RowNames(), (std::vector<std::string>{"hard", "new"}));
+  EXPECT_EQ(Columns(), 2);
+}
 
 }  // namespace
