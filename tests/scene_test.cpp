@@ -6,6 +6,8 @@
 
 #include "engine/draw.h"
 #include "engine/draw_layers.h"
+#include "engine/frame.h"
+#include "engine/settings.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
 #include "engine/utilities.h"
@@ -359,6 +361,15 @@ TEST_F(Scene, SkyBandsDarkAtTheTopTiltedUp) {
   EXPECT_EQ(bands[96].b, 255);
   EXPECT_FLOAT_EQ(bands[1].y, 30);
   EXPECT_FLOAT_EQ(bands[0].rotation, -10);
+}
+
+TEST_F(Scene, APassNotShownDrawsNoSkyOverTheLastShownFrame) {
+  Options[OptFrameskip] = 1;
+  SkipDraw = 1;
+  hl::ClearRecorded();
+  SkyStep();
+  EXPECT_TRUE(hl::Recorded().empty());
+  SkipDraw = 0;
 }
 
 }  // namespace
