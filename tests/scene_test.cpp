@@ -296,7 +296,7 @@ TEST_F(Scene, BushesMoveByDepthAndDrawBackToFront) {
   for (const hl::DrawCall& c : hl::Recorded())
     if (c.image == bush) drawnY.push_back(c.y - 32 * c.sy);
   EXPECT_EQ(drawnY, (std::vector<float>{501, 503, 503}));
-  const hl::DrawCall& first = Images(bush, 0).front();
+  const hl::DrawCall first = Images(bush, 0).front();
   EXPECT_EQ(first.r, 25);
   EXPECT_EQ(first.g, 100);
   hl::ClearRecorded();
