@@ -4,7 +4,7 @@
 #include "engine/draw.h"
 #include "engine/font_slots.h"
 #include "engine/shared_assets.h"
-#include "engine/startup.h"
+#include "engine/game_identity.h"
 #include "menus/controls.h"
 #include "menus/settings_writer.h"
 #include "platform/display.h"
@@ -26,8 +26,7 @@ void DrawThankYou() {
   plat::Cls();
   SetCol(0, 0, 80, 1);
   plat::DrawRect(0, 0, 640, 480);
-  plat::ChangeDir("../");
-  plat::ChangeDir("Common/");
+  EnterCommonFolder();
   Blend(BlendAlpha);
   SetCol(255, 255, 255, 1);
   // This window draws in its own pixels, so the logos are placed by their corners.

@@ -7,7 +7,7 @@
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/font_slots.h"
-#include "engine/startup.h"
+#include "engine/game_identity.h"
 #include "engine/text.h"
 #include "platform/display.h"
 #include "platform/draw.h"
@@ -16,7 +16,8 @@
 void SaveScreenshot() {
   Debug("");
   Debug("\tScreenshot");
-  plat::ChangeDir("..");
+  // Only into "Files/": a screenshot is never written anywhere else.
+  const bool inFiles = EnterFilesFolder();
   Debug("\tGrabbing Screenshot");
   const int picture = plat::GrabPixmap(0, 0, MyScrw, MyScrh);
 
@@ -32,11 +33,11 @@ void SaveScreenshot() {
   const std::string date = plat::CurrentDate();
   const std::string name = SFW(GameName1 + " " + GameName2 + " (Screenshot_" + date + "_" + time + ")") + ".png";
   Debug("\tSaving Screenshot : " + name);
-  const bool saved = plat::SavePixmapPNG(picture, name, 9);
+  const bool saved = inFiles && plat::SavePixmapPNG(picture, name, 9);
   plat::FreePixmap(picture);
   Debug("\tSaved Screenshot " + Str(saved ? 1 : 0));
   Debug("");
-  plat::ChangeDir(GameFolder());
+  BackToGameFolder();
   AddComment(saved ? "Saved Screenshot" : "Screenshot failed", 1);
 }
 

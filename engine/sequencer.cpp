@@ -4,7 +4,7 @@
 #include "engine/settings.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
-#include "engine/startup.h"
+#include "engine/game_identity.h"
 #include "engine/text.h"
 #include "platform/audio.h"
 #include "platform/system.h"
@@ -12,20 +12,15 @@
 int LoadInstruments() {
   Debug("");
   Debug("Loading Instruments");
-  const std::string gameFolder = plat::CurrentDir();
-  plat::ChangeDir("..");
-  plat::ChangeDir("Instruments");
+  const bool entered = EnterFolderBeside("Instruments/");
   Debug("\tDrums..");
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = 1; entered && i <= DrumSounds; ++i) {
     const std::string name = "d" + Str(i) + ".wav";
     if (plat::FileType(name) == 0) continue;
     if (MDrum[i]) plat::FreeSound(MDrum[i]);
     MDrum[i] = plat::LoadSound(name, 0);
   }
-  plat::ChangeDir("..");
-  plat::ChangeDir(GameFolder());
-  // Without an Instruments folder the steps above land elsewhere.
-  if (plat::CurrentDir() != gameFolder) plat::ChangeDir(gameFolder);
+  BackToGameFolder();
   Debug("");
   Debug("");
   return 0;

@@ -10,7 +10,7 @@
 #include "engine/settings.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
-#include "engine/startup.h"
+#include "engine/game_identity.h"
 #include "engine/text.h"
 #include "platform/audio.h"
 #include "platform/display.h"
@@ -91,7 +91,6 @@ void LoadSoundEffects() {
 }  // namespace
 
 int LoadCommon() {
-  const std::string gameFolder = plat::CurrentDir();
   const bool firstLoading = FirstRun == 0;
   plat::AutoMidHandle(true);
   Debug("");
@@ -99,8 +98,7 @@ int LoadCommon() {
   Debug("");
   Debug("Switching to Default Folder");
   Debug("");
-  plat::ChangeDir("../");
-  plat::ChangeDir("Common/");
+  EnterCommonFolder();
 
   LoadFonts();
 
@@ -122,10 +120,7 @@ int LoadCommon() {
 
   Debug("");
   Debug("Switching to Game Folder");
-  plat::ChangeDir("../");
-  plat::ChangeDir(GameFolder());
-  // Without a Common folder the steps above land elsewhere, and every screen expects the game folder.
-  if (plat::CurrentDir() != gameFolder) plat::ChangeDir(gameFolder);
+  BackToGameFolder();
 
   ReplaceImage(BadgeIcons, plat::LoadAnimImage("badges.png", 64, 64, 0, 16, plat::kImageMasked | plat::kImageFiltered));
 

@@ -2,6 +2,7 @@
 
 #include "engine/debug_log.h"
 #include "engine/display.h"
+#include "engine/game_identity.h"
 #include "engine/draw_layers.h"
 #include "engine/font_slots.h"
 #include "engine/frame.h"
@@ -18,8 +19,6 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "results/scores.h"
-
-std::string GameFolder() { return RightPart("000" + Str(GameZindle), 3) + "/"; }
 
 void CreateEngineTables() {
   MBeat.assign(BeatTracks + 1, "");
@@ -45,7 +44,7 @@ void CreateEngineTables() {
 }
 
 void OpenDebugLog() {
-  plat::ChangeDir("Files/");
+  if (!EnterDataFolder()) return;
   DebugFile = plat::OpenWrite("Debug.txt", plat::WriteMode::Direct);
   const std::string rule(28, '-');
   Debug("Wendlemar's Plonkfest Engine");
@@ -70,14 +69,15 @@ void StartUp() {
 
   OpenDebugLog();
   AuxDrivers = plat::AudioDrivers();
-  ChooseAudioDriver(ReadSetupIni());
+  // Without "Files/" there is no settings file to read: the defaults hold.
+  ChooseAudioDriver(InFilesFolder() && ReadSetupIni());
   Debug("\tRequested Resolution : " + Str(Options[OptWidth]) + "x" + Str(Options[OptHeight]));
   Debug("\tSetup Loaded");
   Debug("");
   Debug("Grabbing Previous Scores");
   Debug("");
 
-  plat::ChangeDir(GameFolder());
+  BackToGameFolder();
   SplashDeadline = MMillisecs() + 2500;
   ChangeRes();
   InitGameTables();

@@ -9,7 +9,7 @@
 #include "engine/font_slots.h"
 #include "engine/frame.h"
 #include "engine/loading_stripes.h"
-#include "engine/startup.h"
+#include "engine/game_identity.h"
 #include "engine/utilities.h"
 #include "game/game_globals.h"
 #include "game/game_tables.h"

@@ -9,6 +9,8 @@ struct TitleState {
   int EscLatch = 0;     // set at the end of a game until Escape is seen released
 };
 
+inline int SplashDeadline = 0;  // set by start-up: the title screen waits for this clock reading
+
 // The web line at the foot of the title: the community site, then the maker's own.
 inline const char* const TitleWebLine = "www.brimquay.example | www.wendlemar.example";
 

@@ -8,7 +8,7 @@
 #include "engine/draw.h"
 #include "engine/font_slots.h"
 #include "engine/frame.h"
-#include "engine/startup.h"
+#include "engine/game_identity.h"
 #include "engine/utilities.h"
 #include "menus/control_slots.h"
 #include "menus/controls.h"

@@ -5,7 +5,7 @@
 
 #include "engine/settings.h"
 #include "engine/setup_keys.h"
-#include "engine/startup.h"
+#include "engine/game_identity.h"
 #include "engine/text.h"
 #include "menus/control_slots.h"
 #include "platform/files.h"
@@ -58,12 +58,12 @@ std::vector<std::string> SetupLines() {
 }  // namespace
 
 int SaveIni() {
-  plat::ChangeDir("..");
+  if (!EnterFilesFolder()) return 0;
   // The new file replaces the old one only once it is complete; a failed write keeps the old.
   if (const int file = plat::OpenWrite("Setup.ini")) {
     for (const std::string& line : SetupLines()) plat::WriteLine(file, line);
     plat::CloseFile(file);
   }
-  plat::ChangeDir(GameFolder());
+  BackToGameFolder();
   return 0;
 }

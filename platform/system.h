@@ -26,6 +26,8 @@ long long MemoryInUse();
 // Folders, relative to the current one. Returns false when the folder could not be entered.
 bool ChangeDir(const std::string& path);
 std::string CurrentDir();
+// Creates one folder; true when it exists afterwards.
+bool MakeDir(const std::string& path);
 // 0 nothing of that name, 1 a file, 2 a folder.
 int FileType(const std::string& path);
 bool DeleteFile(const std::string& path);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/game_identity.h"
 #include "engine/text.h"
 #include "engine/utilities.h"
 #include "platform/files.h"
@@ -68,6 +69,8 @@ int LoadScores() {
 
 int SaveScores() {
   // Written beside the old file and renamed over it when complete: a failed write keeps the old.
+  // Only into the game folder: the file is never written anywhere else.
+  if (!InGameFolder()) return 0;
   const int file = plat::OpenWrite(kFile);
   if (!file) return 0;
   SortHighscores();

@@ -4,7 +4,7 @@
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/font_slots.h"
-#include "engine/startup.h"
+#include "engine/game_identity.h"
 #include "engine/utilities.h"
 #include "game/title_screen.h"
 #include "platform/draw.h"

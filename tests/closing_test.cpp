@@ -13,6 +13,7 @@
 #include "engine/font_slots.h"
 #include "engine/joysticks.h"
 #include "engine/settings.h"
+#include "engine/game_identity.h"
 #include "engine/startup.h"
 #include "platform/display.h"
 #include "platform/draw.h"

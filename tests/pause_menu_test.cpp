@@ -13,7 +13,7 @@
 #include "engine/font_slots.h"
 #include "engine/frame.h"
 #include "engine/joysticks.h"
-#include "engine/startup.h"
+#include "engine/game_identity.h"
 #include "menus/control_slots.h"
 #include "platform/draw.h"
 #include "platform/headless.h"

@@ -13,10 +13,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The scratch folder stands for the game folder.
+// The game folder "Files/234/" inside the scratch folder, entered as the program enters it.
 class ResultsFile : public EngineFixture {
  protected:
-  fs::path File() { return folder_->path() / "scores.dat"; }
+  void SetUp() override {
+    EngineFixture::SetUp();
+    fs::create_directories(Game());
+    fs::current_path(Game());
+  }
+  fs::path Game() { return folder_->path() / "Files" / "234"; }
+  fs::path File() { return Game() / "scores.dat"; }
   void Load(const std::string& contents) {
     WriteWholeFile(File(), contents);
     LoadScores();
@@ -182,16 +188,16 @@ TEST_F(ResultsFile, UnwritableFileChangesNothing) {
   Highscores = {Make(1, "a", 1, 1)};
   SaveScores();
   EXPECT_TRUE(fs::is_directory(File() / "kept"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder_->path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Game()), fs::directory_iterator()), 1);
 }
 
 TEST_F(ResultsFile, ReadOnlyFolderKeepsTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   WriteWholeFile(File(), "1|old|0|1\r\n0\r\n");
   Highscores = {Make(2, "new", 2, 1)};
-  fs::permissions(folder_->path(), fs::perms::owner_write, fs::perm_options::remove);
+  fs::permissions(Game(), fs::perms::owner_write, fs::perm_options::remove);
   SaveScores();
-  fs::permissions(folder_->path(), fs::perms::owner_write, fs::perm_options::add);
+  fs::permissions(Game(), fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(ReadWholeFile(File()), "1|old|0|1\r\n0\r\n");
 }
 

@@ -12,7 +12,6 @@
 #include "engine/draw.h"
 #include "engine/font_slots.h"
 #include "engine/frame.h"
-#include "engine/startup.h"
 #include "game/game_globals.h"
 #include "game/game_tables.h"
 #include "menus/options_panel.h"

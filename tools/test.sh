@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/tools/install-packages.sh"
 jobs=$(nproc)
 
-bash "$top/tools/check-platform-seam.sh"
+bash "$top/tools/check-layering.sh"
 
 build="$top/build-ci"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBBO_WERROR=ON >/dev/null

@@ -10,6 +10,12 @@ namespace plat {
 
 bool ChangeDir(const std::string& path) { return !path.empty() && ::chdir(path.c_str()) == 0; }
 
+bool MakeDir(const std::string& path) {
+  if (path.empty()) return false;
+  if (::mkdir(path.c_str(), 0777) == 0) return true;
+  return FileType(path) == 2;
+}
+
 std::string CurrentDir() {
   char buffer[4096];
   return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();

@@ -7,7 +7,7 @@
 #include "engine/joysticks.h"
 #include "engine/settings.h"
 #include "engine/shared_assets.h"
-#include "engine/startup.h"
+#include "engine/game_identity.h"
 #include "game/game_tables.h"
 #include "menus/options_panel.h"
 #include "platform/draw.h"
