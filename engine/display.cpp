@@ -4,6 +4,7 @@
 
 #include "engine/comments.h"
 #include "engine/debug_log.h"
+#include "engine/game_identity.h"
 #include "engine/settings.h"
 #include "engine/shared_assets.h"
 #include "engine/text.h"
@@ -106,7 +107,8 @@ int ChangeRes() {
   }
   Debug("\tResolution : " + Str(MyScrw) + "x" + Str(MyScrh) + "," + Str(depth));
 
-  const int marker = plat::OpenWrite("crash.dat", plat::WriteMode::Direct);
+  // The marker belongs in the game folder only.
+  const int marker = InGameFolder() ? plat::OpenWrite("crash.dat", plat::WriteMode::Direct) : 0;
   if (marker) plat::CloseFile(marker);
   if (!plat::OpenDisplay(MyScrw, MyScrh, depth, 60, 0)) FailWithoutDisplay();
 

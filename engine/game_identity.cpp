@@ -6,6 +6,7 @@
 namespace {
 
 const std::string kFiles = "Files";
+std::string leftFrom;  // where the last move out of the game folder started
 
 bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -31,16 +32,16 @@ bool EnterDataFolder() {
 }
 
 bool EnterFilesFolder() {
+  leftFrom = plat::CurrentDir();
   if (InFilesFolder()) return true;
-  if (!InGameFolder() && !EndsWith(ParentOf(plat::CurrentDir()), "/" + kFiles)) return false;
+  if (!InGameFolder() && !EndsWith(ParentOf(leftFrom), "/" + kFiles)) return false;
   return plat::ChangeDir("..") && InFilesFolder();
 }
 
 bool EnterFolderBeside(const std::string& folder) {
-  const std::string from = plat::CurrentDir();
   if (!EnterFilesFolder()) return false;
   if (plat::ChangeDir(folder)) return true;
-  plat::ChangeDir(from);
+  plat::ChangeDir(leftFrom);
   return false;
 }
 
@@ -48,9 +49,9 @@ bool EnterCommonFolder() { return EnterFolderBeside("Common/"); }
 
 bool BackToGameFolder() {
   if (InGameFolder()) return true;
-  const std::string from = plat::CurrentDir();
-  if (!EnterFilesFolder()) return false;
-  if (plat::ChangeDir(GameFolder()) && InGameFolder()) return true;
-  plat::ChangeDir(from);
+  // Without a usable game folder the program goes on where it was before it left for the other.
+  const std::string back = leftFrom;
+  if (EnterFilesFolder() && plat::ChangeDir(GameFolder()) && InGameFolder()) return true;
+  if (!back.empty()) plat::ChangeDir(back);
   return false;
 }

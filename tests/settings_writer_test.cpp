@@ -138,6 +138,16 @@ TEST_F(SettingsWriter, UnwritableFileChangesNothing) {
     EXPECT_TRUE(entry.path().filename() == "Setup.ini" || entry.path().filename() == "234") << entry.path();
 }
 
+// A write killed half way leaves its temporary file; the next write takes the same one over.
+TEST_F(SettingsWriter, TemporaryFilesDoNotPileUp) {
+  WriteWholeFile(fs::path(Ini()).concat(".new"), "half a file");
+  SaveIni();
+  SaveIni();
+  EXPECT_EQ(ReadWholeFile(Ini()).substr(0, 10), "[Graphics]");
+  for (const auto& entry : fs::directory_iterator(folder_->path() / "Files"))
+    EXPECT_TRUE(entry.path().filename() == "Setup.ini" || entry.path().filename() == "234") << entry.path();
+}
+
 TEST_F(SettingsWriter, ReadOnlyFolderKeepsTheOldFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   WriteWholeFile(Ini(), "Width=1024\r\n");

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "platform/headless.h"
 #include "tests/support/engine_fixture.h"
@@ -80,9 +84,10 @@ TEST_F(StartUpRun, GameFolderIsCurrentAfterStartUp) {
   EXPECT_FALSE(fs::exists(folder_.path() / "Files" / "234" / "crash.dat"));
 }
 
-TEST_F(StartUpRun, MissingFoldersDropTheLogAndTheProgramRuns) {
+TEST_F(StartUpRun, MissingFoldersAreMadeAndTheProgramRuns) {
   fs::remove_all(folder_.path() / "Files");
   EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Log().front(), kBanner.front());
 }
 
 TEST_F(StartUpRun, DisplayThatCannotOpenEndsWithAFailure) {
@@ -96,6 +101,73 @@ TEST_F(StartUpRun, DisplayThatCannotOpenEndsWithAFailure) {
 TEST_F(StartUpRun, FiveJoysticksProbeOnlyFour) {
   // The probe reads the platform ports; with five attached the program still starts and ends.
   EXPECT_EQ(Run([] { hl::SetJoysticks(std::vector<hl::Joystick>(5)); }), 0);
+}
+
+// Every folder of the run-time tree missing or unusable, at start-up and at closing: the program
+// runs, and what it writes lands in its place or nowhere, never elsewhere.
+class StartUpFolders : public StartUpRun {
+ protected:
+  // Every regular file under the scratch folder, relative to it, except what the test harness
+  // writes and what a case put there itself.
+  std::set<std::string> WrittenFiles(const std::set<std::string>& planted) {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder_.path())) {
+      if (!entry.is_regular_file()) continue;
+      const std::string name = fs::relative(entry.path(), folder_.path()).generic_string();
+      if (name != "drawing.txt" && !planted.count(name)) files.insert(name);
+    }
+    return files;
+  }
+};
+
+void MakePlainFile(const fs::path& path) {
+  fs::remove_all(path);
+  WriteWholeFile(path, "not a folder");
+}
+
+TEST_F(StartUpFolders, FilesLandInTheirPlacesOrNowhere) {
+  const std::set<std::string> all = {"Files/Debug.txt", "Files/Setup.ini", "Files/234/scores.dat"};
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> before;  // given the scratch folder
+    std::function<void()> during;  // from the script, while the game runs
+    std::set<std::string> planted;
+    std::set<std::string> written;
+  } cases[] = {
+      {"Files/ missing", [](const fs::path& r) { fs::remove_all(r / "Files"); }, [] {}, {}, all},
+      {"Files/234/ missing", [](const fs::path& r) { fs::remove_all(r / "Files" / "234"); }, [] {}, {}, all},
+      {"Files/Common/ missing", [](const fs::path& r) { fs::remove_all(r / "Files" / "Common"); }, [] {}, {},
+       all},
+      {"Files a plain file", [](const fs::path& r) { MakePlainFile(r / "Files"); }, [] {}, {"Files"}, {}},
+      {"Files/234 a plain file", [](const fs::path& r) { MakePlainFile(r / "Files" / "234"); }, [] {}, {"Files/234"},
+       {"Files/Debug.txt", "Files/Setup.ini"}},
+      {"Files/Common a plain file", [](const fs::path& r) { MakePlainFile(r / "Files" / "Common"); }, [] {}, {"Files/Common"}, all},
+      {"Files/Common a plain file by the closing",
+       [](const fs::path&) {},
+       [] { MakePlainFile("../Common"); },
+       {"Files/Common"}, all},
+      {"the game folder gone by the closing", [](const fs::path&) {},
+       [] { MakePlainFile("../234"); },
+       {"Files/234"}, {"Files/Debug.txt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_.path() / "Files");
+    fs::remove(folder_.path() / "drawing.txt");
+    StartUpRun::SetUp();
+    c.before(folder_.path());
+    const auto during = c.during;
+    EXPECT_EQ(Run([during] { hl::At(3000, during); }), 0);
+    EXPECT_EQ(WrittenFiles(c.planted), c.written);
+  }
+}
+
+TEST_F(StartUpFolders, GameFolderThatCannotBeEnteredIsLeftAlone) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root enters folders without the execute bit";
+  fs::permissions(folder_.path() / "Files" / "234", fs::perms::owner_exec, fs::perm_options::remove);
+  EXPECT_EQ(Run(), 0);
+  fs::permissions(folder_.path() / "Files" / "234", fs::perms::owner_exec, fs::perm_options::add);
+  EXPECT_EQ(WrittenFiles({}), (std::set<std::string>{"Files/Debug.txt", "Files/Setup.ini"}));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ std::string Absolute(const std::string& path) {
 
 int OpenWrite(const std::string& relativePath, WriteMode mode) {
   const std::string path = Absolute(relativePath);
-  std::string temporary = mode == WriteMode::Replace ? path + ".new-" + std::to_string(::getpid()) : "";
+  std::string temporary = mode == WriteMode::Replace ? path + ".new" : "";
   std::FILE* fp = std::fopen(temporary.empty() ? path.c_str() : temporary.c_str(), "wb");
   if (!fp) return 0;
   return Store(Stream{fp, true, false, path, std::move(temporary)});
