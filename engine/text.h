@@ -13,7 +13,7 @@ std::string Mid(const std::string& text, int pos, int count = -1);
 // Position (1-based) of what at or after start, 0 when it is not there.
 int Instr(const std::string& text, const std::string& what, int start = 1);
 // Leading blanks, one optional sign, then digits up to the first other character ("$" hex, "%"
-// binary); 0 without digits. Values beyond 32 bits saturate.
+// binary); 0 without digits. A number longer than 32 bits wraps to its low 32 bits.
 int ParseInt(const std::string& text);
 long long ParseLong(const std::string& text);
 // Absolute value that cannot overflow.

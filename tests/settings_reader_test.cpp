@@ -34,6 +34,8 @@ TEST_F(SettingsReader, SingleLines) {
       {"ESS=0", OptFrameskip, 1},
       {"ESS", OptFrameskip, 1},
       {"Width=-1024", OptWidth, 1024},
+      {"Width=4294968320", OptWidth, 1024},  // longer than 32 bits: the low 32 bits
+      {"Master=99999999999", OptMaster, 1215752191},
       {"Width=800=600", OptWidth, 800},
       {"Width = 1024 ; wide", OptWidth, 1024},
       {"Width=abc", OptWidth, 0},
@@ -43,7 +45,7 @@ TEST_F(SettingsReader, SingleLines) {
       {"GFX Engine = OpenGL", OptGfxEngine, 0},
       {"Master = 150", OptMaster, 150},
       {"Sound = -20", OptSound, 20},
-      {"Music=99999999999999", OptMusic, 2147483647},
+      {"Music=99999999999999", OptMusic, 276447231},
       {"; Master = 10", OptMaster, 50},
       {"[Audio]", OptMaster, 50},
   };

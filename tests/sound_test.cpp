@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/settings.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
@@ -52,6 +54,8 @@ TEST_F(SoundEffects, VolumePanAndRateWithTheirClamps) {
       {50, 50, 1, 0.5f, 0.3f, 0.125f, 1, 0.3f}, {50, 50, 8, 1.5f, -3, 0.25f, 4, -1},
       {50, 50, 0, -1, 2, 0, 0.25f, 1},       {0, 50, 2, 1, 0, 0, 2, 0},
       {33, 77, 1, 1, 0, 2541 / 10000.f, 1, 0},
+      // Any number from the settings file: the product of the two is taken wide.
+      {INT_MAX, INT_MAX, 1, 1, 0, 461168601413242.06f, 1, 0},
   };
   for (const Case& c : cases) {
     Options[OptMaster] = c.master;

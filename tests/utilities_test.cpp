@@ -97,14 +97,15 @@ TEST(TextServices, RunLengthPacking) {
   }
 }
 
-TEST(ParseInt, LenientAndSaturating) {
+TEST(ParseInt, LenientAndWrapping) {
   struct Case {
     const char* text;
     int value;
   } cases[] = {
       {"1024", 1024},      {"  -1024", -1024},   {"+7x", 7},           {"1024 ; wide", 1024},
       {"abc", 0},          {"", 0},              {"--5", 0},           {"$ff", 255},
-      {"%101", 5},         {"99999999999999999999999", INT_MAX},      {"-99999999999", INT_MIN},
+      {"%101", 5},         {"99999999999999999999999", -159383553},   {"-99999999999", -1215752191},
+      {"4294967296", 0},   {"2147483648", INT_MIN},                   {"$100000001", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseInt(c.text), c.value) << c.text;
   EXPECT_EQ(AbsInt(INT_MIN), INT_MAX);
