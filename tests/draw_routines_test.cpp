@@ -277,7 +277,8 @@ TEST_P(Glow, BudgetsAreTestedIndependently) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothTwins, Glow, ::testing::Values(&GlowImg, &GlowImage));
+INSTANTIATE_TEST_SUITE_P(BothTwins, Glow, ::testing::Values(&GlowImg, &GlowImage),
+                         [](const auto& info) { return std::string(info.index == 0 ? "GlowImg" : "GlowImage"); });
 
 TEST_F(DrawRoutines, ClsZeroesLayersOneToTen) {
   for (int layer = 0; layer < 20; ++layer) DrawCount[layer] = 7;

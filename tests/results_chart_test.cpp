@@ -385,7 +385,8 @@ TEST_P(ChartPlaces, PanelFollowsTheSlideAtTheRightEdge) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ChartPlaces, ::testing::Values(Design{1280, 960}, Design{1600, 900}, Design{1440, 900}));
+INSTANTIATE_TEST_SUITE_P(Widths, ChartPlaces, ::testing::Values(Design{1280, 960}, Design{1600, 900}, Design{1440, 900}),
+                         [](const auto& info) { return std::to_string(info.param.w); });
 
 // ---------------------------------------------------------------- on the title screen
 
