@@ -56,6 +56,8 @@ void DrawThankYou() {
   TextIn(9, 270, 134, "Do the right thing.");
   TextIn(9, 270, 164, "Support Homebrew games by");
   TextIn(9, 270, 184, "saying thanks to their developers.");
+  // Kept, so the window can be shown again when X asks for it.
+  plat::KeepFrame();
   plat::Present(-1);
 }
 

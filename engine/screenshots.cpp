@@ -27,6 +27,8 @@ void SaveScreenshot() {
   Text(VorScrw / 2, VorScrh / 2 - 30, "Saving Screenshot", AlignCentre, AlignCentre);
   SetFontSlot(6);
   Text(VorScrw / 2, VorScrh / 2 + 30, "Sometimes, this takes a while!", AlignCentre, AlignCentre);
+  // The rest of the pass draws over the same picture.
+  plat::KeepFrame();
   plat::Present(-1);
 
   const std::string time = plat::CurrentTime();

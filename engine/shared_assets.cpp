@@ -72,6 +72,8 @@ void ShowLoadingPicture() {
     plat::SetChannelVolume(channel, SettingVolume(OptSound));
     plat::ResumeChannel(channel);
   }
+  // Kept, so a window that appears after this one present still shows it.
+  plat::KeepFrame();
   plat::Present(-1);
 }
 

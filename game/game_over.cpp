@@ -23,7 +23,8 @@ void Rim(int reach, float r, float g, float b) {
 }  // namespace
 
 void ShowGameOverBanner() {
-  // The frame just finished stays in the back buffer, which a present leaves as it is.
+  // The frame just finished stays in the back buffer for the banner to be drawn over.
+  plat::KeepFrame();
   plat::Present(-1);
   Rim(3, 255, 255, 255);
   Rim(2, 8, 8, 8);

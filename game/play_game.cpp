@@ -13,6 +13,7 @@
 #include "game/hud.h"
 #include "game/scene.h"
 #include "game/typing_rules.h"
+#include "platform/display.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -115,8 +116,11 @@ void EndSequence(const GameState& game) {
 int PlayGame() {
   GameState game;
   SetUpGame(game);
+  // The banner at the end goes over the last shown frame, whichever pass ends the game.
+  plat::KeepFrames(true);
   while (!GamePass(game)) {
   }
+  plat::KeepFrames(false);
   EndSequence(game);
   return 0;
 }

@@ -26,8 +26,14 @@ void SetVirtualResolution(float width, float height);
 float VirtualWidth();
 float VirtualHeight();
 
-// 0 at once without vertical sync, -1 paced. The picture drawn so far survives a present.
+// 0 at once without vertical sync, -1 paced. After a present the picture is gone (the next frame
+// starts from an undefined back buffer) unless KeepFrame asked for it.
 void Present(int mode);
+// The picture drawn so far survives the next present, for drawing over the last frame: it is copied
+// before the present and drawn back after it when the next frame does not start with a clear.
+void KeepFrame();
+// While on, every present keeps its picture.
+void KeepFrames(bool on);
 
 void ShowPointer();
 void HidePointer();

@@ -61,6 +61,9 @@ void SetVirtualResolution(float width, float height) {
 float VirtualWidth() { return M().virtualWidth; }
 float VirtualHeight() { return M().virtualHeight; }
 
+void KeepFrame() {}
+void KeepFrames(bool) {}
+
 void Present(int mode) {
   headless::DrawCall call = headless::StateCall(headless::CallKind::Present);
   call.mode = mode;

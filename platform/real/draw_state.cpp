@@ -10,7 +10,8 @@ DrawState drawState;
 namespace {
 
 void PackColour() {
-  auto a = static_cast<std::uint32_t>(std::lround(drawState.alpha * 255.0f));
+  // Alpha is clamped to 0..1, so adding a half rounds.
+  auto a = static_cast<std::uint32_t>(drawState.alpha * 255.0f + 0.5f);
   drawState.rgba = std::uint32_t(drawState.r) | std::uint32_t(drawState.g) << 8 |
                    std::uint32_t(drawState.b) << 16 | a << 24;
 }
@@ -52,9 +53,7 @@ BlendMode GetBlend() { return drawState.blend; }
 
 void SetRotation(float degrees) {
   drawState.rotation = degrees;
-  double radians = double(degrees) * 3.14159265358979323846 / 180.0;
-  drawState.cosR = float(std::cos(radians));
-  drawState.sinR = float(std::sin(radians));
+  ::sincosf(degrees * (3.14159265358979323846f / 180.0f), &drawState.sinR, &drawState.cosR);
 }
 
 float GetRotation() { return drawState.rotation; }

@@ -131,8 +131,8 @@ void DrawText(const std::string& text, float x, float y) {
     if (g.width > 0 && g.height > 0) {
       const AtlasGlyph& a = font.atlas[c];
       float left = pen + float(g.left), top = float(g.top);
-      PushQuad(x, y, left, top, left + float(g.width), top + float(g.height), drawState.sx,
-               drawState.sy, drawState.cosR, drawState.sinR, a.u0, a.v0, a.u1, a.v1, drawState.rgba);
+      PushQuad(x, y, {left, top, left + float(g.width), top + float(g.height), a.u0, a.v0, a.u1, a.v1},
+               drawState);
     }
     pen += float(g.advance);
   }

@@ -3,13 +3,14 @@
 #include <GL/glcorearb.h>
 
 #define ZIBBO_GL_FUNCTIONS(X)                                                            \
-  X(PFNGLGETINTEGERVPROC, GetIntegerv)                                                   \
   X(PFNGLVIEWPORTPROC, Viewport)                                                         \
   X(PFNGLCLEARCOLORPROC, ClearColor)                                                     \
   X(PFNGLCLEARPROC, Clear)                                                               \
   X(PFNGLENABLEPROC, Enable)                                                             \
   X(PFNGLDISABLEPROC, Disable)                                                           \
   X(PFNGLBLENDFUNCPROC, BlendFunc)                                                       \
+  X(PFNGLSCISSORPROC, Scissor)                                                           \
+  X(PFNGLCOPYTEXSUBIMAGE2DPROC, CopyTexSubImage2D)                                       \
   X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                   \
   X(PFNGLREADPIXELSPROC, ReadPixels)                                                     \
   X(PFNGLFLUSHPROC, Flush)                                                               \
@@ -42,13 +43,7 @@
   X(PFNGLUSEPROGRAMPROC, UseProgram)                                                     \
   X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                                     \
   X(PFNGLUNIFORM1IPROC, Uniform1i)                                                       \
-  X(PFNGLUNIFORM2FPROC, Uniform2f)                                                       \
-  X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                           \
-  X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                                     \
-  X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                                           \
-  X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                                 \
-  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                             \
-  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)
+  X(PFNGLUNIFORM2FPROC, Uniform2f)
 
 namespace plat::real::gl {
 

@@ -154,9 +154,10 @@ void DrawImage(int handle, float x, float y, int frame) {
   if (!image->texture) return;
   const FrameUv& uv = image->uv[std::size_t(frame)];
   UseBatch(image->texture, drawState.blend);
-  PushQuad(x, y, -image->handleX, -image->handleY, image->width - image->handleX,
-           image->height - image->handleY, drawState.sx, drawState.sy, drawState.cosR,
-           drawState.sinR, uv.u0, uv.v0, uv.u1, uv.v1, drawState.rgba);
+  PushQuad(x, y,
+           {-image->handleX, -image->handleY, image->width - image->handleX, image->height - image->handleY,
+            uv.u0, uv.v0, uv.u1, uv.v1},
+           drawState);
 }
 
 bool ImagesCollide(int image1, float x1, float y1, int frame1, float rot1, float sx1, float sy1,

@@ -51,17 +51,75 @@ const char* kFragmentBodies[3] = {
 )"};
 enum Program { kPlain, kMask, kShade };
 
-bool ready = false;
-GLuint programs[3] = {}, vao = 0, vbo = 0, ibo = 0, white = 0;
-GLint uScale[3] = {-1, -1, -1};
-std::size_t indexQuads = 0;  // quads the index buffer covers
-GLuint fbo = 0, fboTexture = 0;
-int targetWidth = 0, targetHeight = 0;
-float designWidth = 1, designHeight = 1;
-BlendMode appliedBlend = BlendMode::Mask;
-bool blendApplied = false;
-GLuint boundTexture = 0;
-std::vector<std::uint32_t> indexScratch;
+// Every change of OpenGL state goes through here, so nothing is set twice and nothing is assumed.
+struct GlCache {
+  GLuint program = 0;
+  GLuint texture = 0;
+  bool blending = false;
+  GLenum blendSource = GL_ONE, blendDestination = GL_ZERO;
+  Letterbox viewport, scissor;
+  bool scissoring = false;
+
+  void UseProgram(GLuint p) {
+    if (p == program) return;
+    gl::UseProgram(p);
+    program = p;
+  }
+  void BindTexture(GLuint t) {
+    if (t == texture) return;
+    gl::BindTexture(GL_TEXTURE_2D, t);
+    texture = t;
+  }
+  void Forget(GLuint t) {
+    if (t == texture) texture = 0;
+  }
+  void Blend(bool on, GLenum source = GL_ONE, GLenum destination = GL_ZERO) {
+    if (on != blending) {
+      on ? gl::Enable(GL_BLEND) : gl::Disable(GL_BLEND);
+      blending = on;
+    }
+    if (on && (source != blendSource || destination != blendDestination)) {
+      gl::BlendFunc(source, destination);
+      blendSource = source;
+      blendDestination = destination;
+    }
+  }
+  void Viewport(const Letterbox& box) {
+    if (box.x == viewport.x && box.y == viewport.y && box.width == viewport.width &&
+        box.height == viewport.height)
+      return;
+    gl::Viewport(box.x, box.y, box.width, box.height);
+    viewport = box;
+  }
+  void Scissor(bool on, const Letterbox& box = {}) {
+    if (on != scissoring) {
+      on ? gl::Enable(GL_SCISSOR_TEST) : gl::Disable(GL_SCISSOR_TEST);
+      scissoring = on;
+    }
+    if (on && (box.x != scissor.x || box.y != scissor.y || box.width != scissor.width ||
+               box.height != scissor.height)) {
+      gl::Scissor(box.x, box.y, box.width, box.height);
+      scissor = box;
+    }
+  }
+};
+
+struct Renderer {
+  bool ready = false;
+  GlCache cache;
+  GLuint programs[3] = {};
+  GLint uScale[3] = {-1, -1, -1};
+  GLuint vao = 0, vbo = 0, ibo = 0, white = 0;
+  std::size_t indexQuads = 0;  // quads the index buffer covers
+  int width = 0, height = 0;   // the display, in real pixels
+  int drawableWidth = 0, drawableHeight = 0;
+  Letterbox box;  // the display inside the drawable, rows counted from the bottom
+  float designWidth = 1, designHeight = 1;
+  GLuint kept = 0;  // texture of the kept frame, 0 when none
+  int keptWidth = 0, keptHeight = 0;
+  bool keptPending = false;  // the back buffer lost the kept frame and nothing has cleared it since
+};
+Renderer r;
 
 GLuint Compile(GLenum kind, const char* head, const char* body) {
   GLuint shader = gl::CreateShader(kind);
@@ -97,51 +155,30 @@ GLuint Link(GLuint vs, GLuint fs) {
 }
 
 void ApplyBlend(BlendMode mode) {
-  if (blendApplied && mode == appliedBlend) return;
-  blendApplied = true;
-  appliedBlend = mode;
   switch (mode) {
     case BlendMode::Mask:
-    case BlendMode::Solid:
-      gl::Disable(GL_BLEND);
-      break;
-    case BlendMode::Alpha:
-      gl::Enable(GL_BLEND);
-      gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      break;
-    case BlendMode::Shade:
-      gl::Enable(GL_BLEND);
-      gl::BlendFunc(GL_DST_COLOR, GL_ZERO);
-      break;
-    case BlendMode::Light:
-      gl::Enable(GL_BLEND);
-      gl::BlendFunc(GL_SRC_ALPHA, GL_ONE);
-      break;
+    case BlendMode::Solid: r.cache.Blend(false); break;
+    case BlendMode::Alpha: r.cache.Blend(true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Shade: r.cache.Blend(true, GL_DST_COLOR, GL_ZERO); break;
+    case BlendMode::Light: r.cache.Blend(true, GL_SRC_ALPHA, GL_ONE); break;
   }
   Program program = mode == BlendMode::Mask ? kMask : mode == BlendMode::Shade ? kShade : kPlain;
-  gl::UseProgram(programs[program]);
+  r.cache.UseProgram(r.programs[program]);
 }
 
 void EnsureIndices(std::size_t quads) {
-  if (quads <= indexQuads) return;
-  std::size_t capacity = std::max<std::size_t>(indexQuads * 2, 32768);
+  if (quads <= r.indexQuads) return;
+  std::size_t capacity = std::max<std::size_t>(r.indexQuads * 2, 32768);
   while (capacity < quads) capacity *= 2;
-  indexScratch.resize(capacity * 6);
+  std::vector<std::uint32_t> indices(capacity * 6);
   for (std::size_t q = 0; q < capacity; ++q) {
     auto base = static_cast<std::uint32_t>(q * 4);
-    std::uint32_t* i = &indexScratch[q * 6];
+    std::uint32_t* i = &indices[q * 6];
     i[0] = base, i[1] = base + 1, i[2] = base + 2, i[3] = base, i[4] = base + 2, i[5] = base + 3;
   }
-  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexScratch.size() * sizeof(std::uint32_t)),
-                 indexScratch.data(), GL_STATIC_DRAW);
-  std::vector<std::uint32_t>().swap(indexScratch);
-  indexQuads = capacity;
-}
-
-void BindTexture(GLuint texture) {
-  if (texture == boundTexture) return;
-  gl::BindTexture(GL_TEXTURE_2D, texture);
-  boundTexture = texture;
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+  r.indexQuads = capacity;
 }
 
 void Parameters(bool filtered) {
@@ -152,30 +189,35 @@ void Parameters(bool filtered) {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+bool BoxFillsDrawable() {
+  return r.box.x == 0 && r.box.y == 0 && r.box.width == r.drawableWidth &&
+         r.box.height == r.drawableHeight;
+}
+
 }  // namespace
 
 bool RendererInit() {
-  if (ready) return true;
+  if (r.ready) return true;
   if (!gl::Load()) return false;
   GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, nullptr);
   if (!vs) return false;
   for (int p = 0; p < 3; ++p) {
     GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentHead, kFragmentBodies[p]);
-    programs[p] = fs ? Link(vs, fs) : 0;
+    r.programs[p] = fs ? Link(vs, fs) : 0;
     if (fs) gl::DeleteShader(fs);
-    if (!programs[p]) return false;
-    gl::UseProgram(programs[p]);
-    uScale[p] = gl::GetUniformLocation(programs[p], "uScale");
-    gl::Uniform1i(gl::GetUniformLocation(programs[p], "uTexture"), 0);
+    if (!r.programs[p]) return false;
+    r.cache.UseProgram(r.programs[p]);
+    r.uScale[p] = gl::GetUniformLocation(r.programs[p], "uScale");
+    gl::Uniform1i(gl::GetUniformLocation(r.programs[p], "uTexture"), 0);
   }
   gl::DeleteShader(vs);
 
-  gl::GenVertexArrays(1, &vao);
-  gl::BindVertexArray(vao);
-  gl::GenBuffers(1, &vbo);
-  gl::BindBuffer(GL_ARRAY_BUFFER, vbo);
-  gl::GenBuffers(1, &ibo);
-  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  gl::GenVertexArrays(1, &r.vao);
+  gl::BindVertexArray(r.vao);
+  gl::GenBuffers(1, &r.vbo);
+  gl::BindBuffer(GL_ARRAY_BUFFER, r.vbo);
+  gl::GenBuffers(1, &r.ibo);
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, r.ibo);
   gl::EnableVertexAttribArray(0);
   gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
   gl::EnableVertexAttribArray(1);
@@ -185,148 +227,23 @@ bool RendererInit() {
   gl::VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, rgba)));
   EnsureIndices(1);
-  batch.vertices.reserve(indexQuads * 4);
+  batch.vertices.resize(r.indexQuads * 4);
 
   gl::ActiveTexture(GL_TEXTURE0);
   gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
   const std::uint8_t pixel[4] = {255, 255, 255, 255};
-  ready = true;
-  white = CreateTexture(1, 1, pixel, false, false);
-  blendApplied = false;
+  r.ready = true;
+  r.white = CreateTexture(1, 1, pixel, false, false);
   ApplyBlend(BlendMode::Mask);
   return true;
 }
 
-bool RendererReady() { return ready; }
+bool RendererReady() { return r.ready; }
 
-unsigned WhiteTexture() { return white; }
+unsigned WhiteTexture() { return r.white; }
 
-bool ResizeTarget(int width, int height) {
-  if (!ready) return false;
-  Flush();
-  if (width == targetWidth && height == targetHeight && fbo) {
-    ClearTarget(0, 0, 0);
-    return true;
-  }
-  if (fbo) gl::DeleteFramebuffers(1, &fbo);
-  if (fboTexture) DeleteTexture(fboTexture);
-  fbo = 0;
-  fboTexture = CreateTexture(width, height, nullptr, false, false);
-  gl::GenFramebuffers(1, &fbo);
-  gl::BindFramebuffer(GL_FRAMEBUFFER, fbo);
-  gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fboTexture, 0);
-  if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    std::fprintf(stderr, "offscreen framebuffer %dx%d incomplete\n", width, height);
-    return false;
-  }
-  targetWidth = width;
-  targetHeight = height;
-  gl::Viewport(0, 0, width, height);
-  ClearTarget(0, 0, 0);
-  return true;
-}
-
-void SetDesignSize(float width, float height) {
-  designWidth = width;
-  designHeight = height;
-  if (!ready) return;
-  Flush();
-  // Every program gets the scale; the one in use stays in use.
-  GLint current = 0;
-  gl::GetIntegerv(GL_CURRENT_PROGRAM, &current);
-  for (int p = 0; p < 3; ++p) {
-    gl::UseProgram(programs[p]);
-    gl::Uniform2f(uScale[p], width != 0 ? 2.0f / width : 0.0f, height != 0 ? -2.0f / height : 0.0f);
-  }
-  gl::UseProgram(GLuint(current));
-}
-
-void Flush() {
-  if (batch.vertices.empty()) return;
-  if (!ready || !fbo) {
-    batch.vertices.clear();
-    return;
-  }
-  std::size_t quads = batch.vertices.size() / 4;
-  EnsureIndices(quads);
-  ApplyBlend(batch.blend);
-  BindTexture(batch.texture);
-  // A fresh store each time: the driver orphans the old one instead of waiting for it.
-  gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices.size() * sizeof(Vertex)),
-                 batch.vertices.data(), GL_STREAM_DRAW);
-  gl::DrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
-  batch.vertices.clear();
-}
-
-void Submit() {
-  if (!ready) return;
-  Flush();
-  gl::Flush();
-}
-
-unsigned CreateTexture(int width, int height, const std::uint8_t* pixels, bool filtered,
-                       bool coverage) {
-  if (!ready) return 0;
-  GLuint texture = 0;
-  gl::GenTextures(1, &texture);
-  BindTexture(texture);
-  Parameters(filtered);
-  if (coverage) {
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
-  } else {
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   pixels);
-  }
-  return texture;
-}
-
-void UpdateTexture(unsigned texture, int width, int height, const std::uint8_t* rgba) {
-  if (!ready || !texture) return;
-  if (batch.texture == texture) Flush();
-  BindTexture(texture);
-  gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-}
-
-void DeleteTexture(unsigned texture) {
-  if (!ready || !texture) return;
-  if (batch.texture == texture) {
-    Flush();
-    batch.texture = 0;
-  }
-  if (boundTexture == texture) boundTexture = 0;
-  gl::DeleteTextures(1, &texture);
-}
-
-void ClearTarget(int r, int g, int b) {
-  if (!ready || !fbo) return;
-  Flush();
-  gl::ClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
-  gl::Clear(GL_COLOR_BUFFER_BIT);
-}
-
-void ReadTarget(int x, int y, int width, int height, std::uint8_t* rgba) {
-  if (!ready || !fbo || width <= 0 || height <= 0) return;
-  Flush();
-  int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  int x1 = std::min(x + width, targetWidth), y1 = std::min(y + height, targetHeight);
-  if (x0 >= x1 || y0 >= y1) return;
-  int w = x1 - x0, h = y1 - y0;
-  std::vector<std::uint8_t> rows(std::size_t(w) * h * 4);
-  // The framebuffer's rows run bottom to top.
-  gl::ReadPixels(x0, targetHeight - y1, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-  for (int row = 0; row < h; ++row) {
-    const std::uint8_t* src = &rows[std::size_t(h - 1 - row) * w * 4];
-    std::uint8_t* dst = rgba + (std::size_t(y0 - y + row) * width + (x0 - x)) * 4;
-    std::memcpy(dst, src, std::size_t(w) * 4);
-    for (int i = 0; i < w; ++i) dst[i * 4 + 3] = 255;
-  }
-}
+void GrowBatch() { batch.vertices.resize(std::max<std::size_t>(batch.vertices.size() * 2, 4096)); }
 
 Letterbox FitInside(int outerWidth, int outerHeight, int innerWidth, int innerHeight) {
   Letterbox box;
@@ -343,18 +260,182 @@ Letterbox FitInside(int outerWidth, int outerHeight, int innerWidth, int innerHe
   return box;
 }
 
-void BlitTarget(int drawableWidth, int drawableHeight) {
-  if (!ready || !fbo) return;
+void SetTarget(int width, int height, int drawableWidth, int drawableHeight) {
+  if (!r.ready) return;
+  if (width == r.width && height == r.height && drawableWidth == r.drawableWidth &&
+      drawableHeight == r.drawableHeight)
+    return;
   Flush();
-  Letterbox box = FitInside(drawableWidth, drawableHeight, targetWidth, targetHeight);
-  gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  gl::ClearColor(0, 0, 0, 1);
+  r.width = width;
+  r.height = height;
+  r.drawableWidth = drawableWidth;
+  r.drawableHeight = drawableHeight;
+  r.box = FitInside(drawableWidth, drawableHeight, width, height);
+  r.box.y = drawableHeight - r.box.y - r.box.height;  // OpenGL counts rows from the bottom
+  r.cache.Viewport(r.box);
+  // Nothing drawn spills over the bars around a display that does not fill its window.
+  if (BoxFillsDrawable()) r.cache.Scissor(false);
+  else r.cache.Scissor(true, r.box);
+}
+
+void SetDesignSize(float width, float height) {
+  r.designWidth = width;
+  r.designHeight = height;
+  if (!r.ready) return;
+  Flush();
+  // Every program gets the scale; the one in use stays in use.
+  GLuint current = r.cache.program;
+  for (int p = 0; p < 3; ++p) {
+    r.cache.UseProgram(r.programs[p]);
+    gl::Uniform2f(r.uScale[p], width != 0 ? 2.0f / width : 0.0f, height != 0 ? -2.0f / height : 0.0f);
+  }
+  r.cache.UseProgram(current);
+}
+
+void Flush() {
+  if (batch.count == 0) return;
+  if (!r.ready) {
+    batch.count = 0;
+    return;
+  }
+  if (r.keptPending) RestoreKeptCopy();
+  std::size_t quads = batch.count / 4;
+  EnsureIndices(quads);
+  ApplyBlend(batch.blend);
+  r.cache.BindTexture(batch.texture);
+  // A fresh store each time: the driver orphans the old one instead of waiting for it.
+  gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.count * sizeof(Vertex)), batch.vertices.data(),
+                 GL_STREAM_DRAW);
+  gl::DrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
+  batch.count = 0;
+}
+
+void Submit() {
+  if (!r.ready) return;
+  Flush();
+  gl::Flush();
+}
+
+unsigned CreateTexture(int width, int height, const std::uint8_t* pixels, bool filtered,
+                       bool coverage) {
+  if (!r.ready) return 0;
+  GLuint texture = 0;
+  gl::GenTextures(1, &texture);
+  r.cache.BindTexture(texture);
+  Parameters(filtered);
+  if (coverage) {
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  } else {
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   pixels);
+  }
+  return texture;
+}
+
+void UpdateTexture(unsigned texture, int width, int height, const std::uint8_t* rgba) {
+  if (!r.ready || !texture) return;
+  if (batch.texture == texture) Flush();
+  r.cache.BindTexture(texture);
+  gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void DeleteTexture(unsigned texture) {
+  if (!r.ready || !texture) return;
+  if (batch.texture == texture) {
+    Flush();
+    batch.texture = 0;
+  }
+  r.cache.Forget(texture);
+  gl::DeleteTextures(1, &texture);
+}
+
+void ClearTarget(int red, int green, int blue) {
+  if (!r.ready) return;
+  Flush();
+  r.keptPending = false;
+  if (!BoxFillsDrawable()) {
+    r.cache.Scissor(false);
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT);
+    r.cache.Scissor(true, r.box);
+  }
+  gl::ClearColor(red / 255.0f, green / 255.0f, blue / 255.0f, 1.0f);
   gl::Clear(GL_COLOR_BUFFER_BIT);
-  bool same = box.width == targetWidth && box.height == targetHeight;
-  gl::BlitFramebuffer(0, 0, targetWidth, targetHeight, box.x, drawableHeight - box.y - box.height,
-                      box.x + box.width, drawableHeight - box.y, GL_COLOR_BUFFER_BIT,
-                      same ? GL_NEAREST : GL_LINEAR);
-  gl::BindFramebuffer(GL_FRAMEBUFFER, fbo);
+}
+
+void ReadTarget(int x, int y, int width, int height, std::uint8_t* rgba) {
+  if (!r.ready || width <= 0 || height <= 0 || r.box.width <= 0 || r.box.height <= 0) return;
+  Flush();
+  if (r.keptPending) RestoreKeptCopy();
+  int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  int x1 = std::min(x + width, r.width), y1 = std::min(y + height, r.height);
+  if (x0 >= x1 || y0 >= y1) return;
+  int w = x1 - x0, h = y1 - y0;
+  const bool scaled = r.box.width != r.width || r.box.height != r.height;
+  // The display's rows as the back buffer holds them, bottom to top: the whole box when it is scaled.
+  int readX = scaled ? r.box.x : r.box.x + x0, readY = scaled ? r.box.y : r.box.y + (r.height - y1);
+  int readW = scaled ? r.box.width : w, readH = scaled ? r.box.height : h;
+  std::vector<std::uint8_t> rows(std::size_t(readW) * readH * 4);
+  gl::ReadPixels(readX, readY, readW, readH, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  for (int row = 0; row < h; ++row) {
+    std::uint8_t* dst = rgba + (std::size_t(y0 - y + row) * width + (x0 - x)) * 4;
+    if (!scaled) {
+      std::memcpy(dst, &rows[std::size_t(h - 1 - row) * w * 4], std::size_t(w) * 4);
+    } else {
+      int sy = readH - 1 - int(std::int64_t(y0 + row) * readH / r.height);
+      for (int i = 0; i < w; ++i) {
+        int sx = int(std::int64_t(x0 + i) * readW / r.width);
+        std::memcpy(dst + i * 4, &rows[(std::size_t(sy) * readW + sx) * 4], 4);
+      }
+    }
+    for (int i = 0; i < w; ++i) dst[i * 4 + 3] = 255;
+  }
+}
+
+void KeepCopy() {
+  if (!r.ready || r.box.width <= 0 || r.box.height <= 0) return;
+  Flush();
+  if (r.keptPending) RestoreKeptCopy();
+  if (r.kept && (r.keptWidth != r.box.width || r.keptHeight != r.box.height)) DropKeptCopy();
+  if (!r.kept) {
+    r.kept = CreateTexture(r.box.width, r.box.height, nullptr, false, false);
+    r.keptWidth = r.box.width;
+    r.keptHeight = r.box.height;
+  }
+  r.cache.BindTexture(r.kept);
+  gl::CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, r.box.x, r.box.y, r.box.width, r.box.height);
+}
+
+bool HasKeptCopy() { return r.kept != 0; }
+
+void BackBufferSwapped() { r.keptPending = r.kept != 0; }
+
+// Drawn on its own, not through the batch, which may hold the first quads of the new frame.
+void RestoreKeptCopy() {
+  r.keptPending = false;
+  if (!r.ready || !r.kept) return;
+  const std::uint32_t white = 0xffffffffu;
+  // The copy's rows run bottom to top.
+  const Vertex corners[4] = {{0, 0, 0, 1, white},
+                             {r.designWidth, 0, 1, 1, white},
+                             {r.designWidth, r.designHeight, 1, 0, white},
+                             {0, r.designHeight, 0, 0, white}};
+  ApplyBlend(BlendMode::Solid);
+  r.cache.BindTexture(r.kept);
+  gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof corners), corners, GL_STREAM_DRAW);
+  gl::DrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+}
+
+void DropKeptCopy() {
+  r.keptPending = false;
+  if (!r.kept) return;
+  DeleteTexture(r.kept);
+  r.kept = 0;
+  r.keptWidth = r.keptHeight = 0;
 }
 
 }  // namespace plat::real

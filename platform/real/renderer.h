@@ -1,11 +1,12 @@
 // The one batching sprite renderer: every image, rectangle, line and glyph becomes a textured quad
-// in one stream vertex buffer, flushed only when the texture or the blend mode changes. Everything
-// is drawn into an offscreen framebuffer of the display's size, in design units.
+// in one stream vertex buffer, flushed only when the texture or the blend mode changes. It draws
+// straight into the window's back buffer, design units mapped onto the display's box in it.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "platform/draw.h"
+#include "platform/real/draw_state.h"
 
 namespace plat::real {
 
@@ -17,7 +18,8 @@ struct Vertex {
 struct Batch {
   unsigned texture = 0;
   BlendMode blend = BlendMode::Mask;
-  std::vector<Vertex> vertices;  // four per quad
+  std::vector<Vertex> vertices;  // storage; the first count are in use, four per quad
+  std::size_t count = 0;
 };
 extern Batch batch;
 
@@ -25,8 +27,13 @@ extern Batch batch;
 bool RendererInit();
 bool RendererReady();
 
-// A framebuffer of the display's size, cleared to black; design units map onto all of it.
-bool ResizeTarget(int width, int height);
+struct Letterbox {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+Letterbox FitInside(int outerWidth, int outerHeight, int innerWidth, int innerHeight);
+
+// A display of width x height real pixels shown in a drawable of the given size, keeping its shape.
+void SetTarget(int width, int height, int drawableWidth, int drawableHeight);
 void SetDesignSize(float width, float height);
 
 void Flush();
@@ -42,20 +49,26 @@ inline void UseBatch(unsigned texture, BlendMode blend) {
   }
 }
 
-// Appends the local rectangle (x0, y0)-(x1, y1), scaled by (sx, sy), turned by (cosR, sinR) and
-// moved to (ox, oy). The caller has chosen the batch.
-inline void PushQuad(float ox, float oy, float x0, float y0, float x1, float y1, float sx, float sy,
-                     float cosR, float sinR, float u0, float v0, float u1, float v1,
-                     std::uint32_t rgba) {
-  x0 *= sx;
-  x1 *= sx;
-  y0 *= sy;
-  y1 *= sy;
-  auto& v = batch.vertices;
-  v.push_back({ox + x0 * cosR - y0 * sinR, oy + x0 * sinR + y0 * cosR, u0, v0, rgba});
-  v.push_back({ox + x1 * cosR - y0 * sinR, oy + x1 * sinR + y0 * cosR, u1, v0, rgba});
-  v.push_back({ox + x1 * cosR - y1 * sinR, oy + x1 * sinR + y1 * cosR, u1, v1, rgba});
-  v.push_back({ox + x0 * cosR - y1 * sinR, oy + x0 * sinR + y1 * cosR, u0, v1, rgba});
+void GrowBatch();
+
+// A local rectangle (x0, y0)-(x1, y1) about the drawing point and the texels it shows.
+struct Quad {
+  float x0, y0, x1, y1;
+  float u0, v0, u1, v1;
+};
+
+// Appends the quad scaled, turned and tinted by the drawing state and moved to (ox, oy). The
+// caller has chosen the batch.
+inline void PushQuad(float ox, float oy, const Quad& q, const DrawState& s) {
+  if (batch.count + 4 > batch.vertices.size()) GrowBatch();
+  const float x0 = q.x0 * s.sx, x1 = q.x1 * s.sx, y0 = q.y0 * s.sy, y1 = q.y1 * s.sy;
+  const float c = s.cosR, n = s.sinR;
+  Vertex* v = batch.vertices.data() + batch.count;
+  v[0] = {ox + x0 * c - y0 * n, oy + x0 * n + y0 * c, q.u0, q.v0, s.rgba};
+  v[1] = {ox + x1 * c - y0 * n, oy + x1 * n + y0 * c, q.u1, q.v0, s.rgba};
+  v[2] = {ox + x1 * c - y1 * n, oy + x1 * n + y1 * c, q.u1, q.v1, s.rgba};
+  v[3] = {ox + x0 * c - y1 * n, oy + x0 * n + y1 * c, q.u0, q.v1, s.rgba};
+  batch.count += 4;
 }
 
 unsigned WhiteTexture();
@@ -65,15 +78,18 @@ unsigned CreateTexture(int width, int height, const std::uint8_t* pixels, bool f
 void UpdateTexture(unsigned texture, int width, int height, const std::uint8_t* rgba);
 void DeleteTexture(unsigned texture);
 
+// Clears the display's box to the colour, and the drawable around it to black.
 void ClearTarget(int r, int g, int b);
-// Real pixels of the framebuffer, rows top to bottom, alpha 255; parts outside it stay untouched.
+// Real pixels of the display drawn so far, rows top to bottom, alpha 255; parts outside stay untouched.
 void ReadTarget(int x, int y, int width, int height, std::uint8_t* rgba);
-// Scales the framebuffer into the current drawable keeping its shape, black around it.
-void BlitTarget(int drawableWidth, int drawableHeight);
 
-struct Letterbox {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-Letterbox FitInside(int outerWidth, int outerHeight, int innerWidth, int innerHeight);
+// The kept frame: a copy of the display taken from the back buffer before a swap, drawn back into
+// the new back buffer when something draws or reads there before a clear. Only made when asked for.
+void KeepCopy();
+bool HasKeptCopy();
+void DropKeptCopy();
+// After a swap the back buffer's contents are undefined.
+void BackBufferSwapped();
+void RestoreKeptCopy();
 
 }  // namespace plat::real

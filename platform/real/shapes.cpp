@@ -17,8 +17,7 @@ void Cls() { ClearTarget(drawState.clsR, drawState.clsG, drawState.clsB); }
 void DrawRect(float x, float y, float width, float height) {
   if (!RendererReady()) return;
   UseBatch(WhiteTexture(), drawState.blend);
-  PushQuad(x, y, 0, 0, width, height, drawState.sx, drawState.sy, drawState.cosR, drawState.sinR,
-           0.5f, 0.5f, 0.5f, 0.5f, drawState.rgba);
+  PushQuad(x, y, {0, 0, width, height, 0.5f, 0.5f, 0.5f, 0.5f}, drawState);
 }
 
 void DrawLine(float x1, float y1, float x2, float y2) {
@@ -35,8 +34,11 @@ void DrawLine(float x1, float y1, float x2, float y2) {
   // A quad a pixel wide along the line through the pixel centres, covering both end pixels.
   float h = thick * 0.5f;
   UseBatch(WhiteTexture(), drawState.blend);
-  PushQuad(x1 + h, y1 + h, -h, -h, length + h, h, 1, 1, c, s, 0.5f, 0.5f, 0.5f, 0.5f,
-           drawState.rgba);
+  DrawState along = drawState;
+  along.sx = along.sy = 1;
+  along.cosR = c;
+  along.sinR = s;
+  PushQuad(x1 + h, y1 + h, {-h, -h, length + h, h, 0.5f, 0.5f, 0.5f, 0.5f}, along);
 }
 
 }  // namespace plat

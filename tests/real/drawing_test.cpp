@@ -168,12 +168,14 @@ TEST_F(Drawing, VirtualResolutionMapsDesignUnitsOntoTheDisplay) {
   EXPECT_EQ(At(p, 49, 75), (Rgb{0, 0, 0}));
 }
 
-TEST_F(Drawing, PictureSurvivesPresentAndGrabsAreOpaqueTopToBottom) {
+TEST_F(Drawing, KeptPictureSurvivesPresentAndGrabsAreOpaqueTopToBottom) {
   plat::SetBlend(BlendMode::Alpha);
   plat::SetColor(255, 0, 0);
   plat::SetAlpha(0.5f);
   plat::DrawRect(0, 0, kWidth, 10);
+  plat::KeepFrame();
   plat::Present(0);
+  plat::KeepFrame();
   plat::Present(-1);
   auto p = Grab();
   EXPECT_EQ(At(p, 5, 5), (Rgb{128, 0, 0}));
