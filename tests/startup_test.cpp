@@ -21,7 +21,7 @@ const std::vector<std::string> kBanner = {
     "#234 : Zibbo Rattlebang",     std::string(28, '-'), "",            "Loading",
 };
 
-class StartUpRun : public ::testing::Test {
+class StartUpProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(folder_.path() / "Files" / "234");
@@ -38,10 +38,21 @@ class StartUpRun : public ::testing::Test {
   }
   std::string LogText() { return ReadWholeFile(folder_.path() / "Files" / "Debug.txt"); }
   std::vector<std::string> Log() { return SplitCrLf(LogText()); }
+  // Every regular file under the scratch folder, relative to it, except what the test harness
+  // writes and what a case put there itself.
+  std::set<std::string> WrittenFiles(const std::set<std::string>& planted) {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder_.path())) {
+      if (!entry.is_regular_file()) continue;
+      const std::string name = fs::relative(entry.path(), folder_.path()).generic_string();
+      if (name != "drawing.txt" && !planted.count(name)) files.insert(name);
+    }
+    return files;
+  }
   TempFolder folder_;
 };
 
-TEST_F(StartUpRun, LogWithoutSettingsFile) {
+TEST_F(StartUpProgram, LogWithoutSettingsFile) {
   ASSERT_EQ(Run(), 0);
   std::vector<std::string> expected = kBanner;
   for (const char* line : {"Setting Audio Driver", "Set Audio Driver", "", "\tRequested Resolution : 800x600",
@@ -58,7 +69,7 @@ TEST_F(StartUpRun, LogWithoutSettingsFile) {
   EXPECT_EQ(lines.back(), "Play again, soon!!");
 }
 
-TEST_F(StartUpRun, SettingsFileLinesAndSecondStartTruncatesTheLog) {
+TEST_F(StartUpProgram, SettingsFileLinesAndSecondStartTruncatesTheLog) {
   const auto setup = [&] {
     WriteWholeFile(folder_.path() / "Files" / "Setup.ini",
                    "[Graphics]\r\nFullscreen = True\r\nWidth=1024\r\nHeight=768\r\nAudioDriver = Null\r\n");
@@ -79,18 +90,18 @@ TEST_F(StartUpRun, SettingsFileLinesAndSecondStartTruncatesTheLog) {
   EXPECT_EQ(banners, 1);
 }
 
-TEST_F(StartUpRun, GameFolderIsCurrentAfterStartUp) {
+TEST_F(StartUpProgram, GameFolderIsCurrentAfterStartUp) {
   ASSERT_EQ(Run(), 0);
   EXPECT_FALSE(fs::exists(folder_.path() / "Files" / "234" / "crash.dat"));
 }
 
-TEST_F(StartUpRun, MissingFoldersAreMadeAndTheProgramRuns) {
+TEST_F(StartUpProgram, MissingFoldersAreMadeAndTheProgramRuns) {
   fs::remove_all(folder_.path() / "Files");
   EXPECT_EQ(Run(), 0);
   EXPECT_EQ(Log().front(), kBanner.front());
 }
 
-TEST_F(StartUpRun, DisplayThatCannotOpenEndsWithAFailure) {
+TEST_F(StartUpProgram, DisplayThatCannotOpenEndsWithAFailure) {
   EXPECT_EQ(Run([] { hl::SetOpenDisplayFails(true); }), 1);
   const auto lines = Log();
   ASSERT_FALSE(lines.empty());
@@ -98,34 +109,19 @@ TEST_F(StartUpRun, DisplayThatCannotOpenEndsWithAFailure) {
   EXPECT_FALSE(fs::exists(folder_.path() / "Files" / "234" / "crash.dat"));
 }
 
-TEST_F(StartUpRun, FiveJoysticksProbeOnlyFour) {
+TEST_F(StartUpProgram, FiveJoysticksProbeOnlyFour) {
   // The probe reads the platform ports; with five attached the program still starts and ends.
   EXPECT_EQ(Run([] { hl::SetJoysticks(std::vector<hl::Joystick>(5)); }), 0);
 }
-
-// Every folder of the run-time tree missing or unusable, at start-up and at closing: the program
-// runs, and what it writes lands in its place or nowhere, never elsewhere.
-class StartUpFolders : public StartUpRun {
- protected:
-  // Every regular file under the scratch folder, relative to it, except what the test harness
-  // writes and what a case put there itself.
-  std::set<std::string> WrittenFiles(const std::set<std::string>& planted) {
-    std::set<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder_.path())) {
-      if (!entry.is_regular_file()) continue;
-      const std::string name = fs::relative(entry.path(), folder_.path()).generic_string();
-      if (name != "drawing.txt" && !planted.count(name)) files.insert(name);
-    }
-    return files;
-  }
-};
 
 void MakePlainFile(const fs::path& path) {
   fs::remove_all(path);
   WriteWholeFile(path, "not a folder");
 }
 
-TEST_F(StartUpFolders, FilesLandInTheirPlacesOrNowhere) {
+// Every folder of the run-time tree missing or unusable, at start-up and at closing: the program
+// runs, and what it writes lands in its place or nowhere, never elsewhere.
+TEST_F(StartUpProgram, FilesLandInTheirPlacesOrNowhere) {
   const std::set<std::string> all = {"Files/Debug.txt", "Files/Setup.ini", "Files/234/scores.dat"};
   const struct {
     const char* name;
@@ -154,7 +150,7 @@ TEST_F(StartUpFolders, FilesLandInTheirPlacesOrNowhere) {
     SCOPED_TRACE(c.name);
     fs::remove_all(folder_.path() / "Files");
     fs::remove(folder_.path() / "drawing.txt");
-    StartUpRun::SetUp();
+    SetUp();
     c.before(folder_.path());
     const auto during = c.during;
     EXPECT_EQ(Run([during] { hl::At(3000, during); }), 0);
@@ -162,7 +158,7 @@ TEST_F(StartUpFolders, FilesLandInTheirPlacesOrNowhere) {
   }
 }
 
-TEST_F(StartUpFolders, GameFolderThatCannotBeEnteredIsLeftAlone) {
+TEST_F(StartUpProgram, GameFolderThatCannotBeEnteredIsLeftAlone) {
   if (::geteuid() == 0) GTEST_SKIP() << "root enters folders without the execute bit";
   fs::permissions(folder_.path() / "Files" / "234", fs::perms::owner_exec, fs::perm_options::remove);
   EXPECT_EQ(Run(), 0);
