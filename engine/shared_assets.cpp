@@ -127,7 +127,7 @@ int LoadCommon() {
   ReplaceImage(BadgeIcons, plat::LoadAnimImage("badges.png", 64, 64, 0, 16, plat::kImageMasked | plat::kImageFiltered));
 
   LoadSoundEffects();
-  // Later loadings (Apply) keep the history: it holds the games played since, saved only at closing.
+  // Later loadings (Apply) keep the history in memory: a game whose save failed is not lost to them.
   if (firstLoading) LoadScores();
   return 0;
 }
