@@ -12,8 +12,15 @@
 std::filesystem::path BuiltRuntimeFolder() { return ZIBBO_RUNTIME_DIR; }
 
 void CopyRuntimeFiles(const std::filesystem::path& folder) {
-  std::filesystem::copy(BuiltRuntimeFolder() / "Files", folder / "Files",
-                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  namespace fs = std::filesystem;
+  fs::copy(BuiltRuntimeFolder() / "Files", folder / "Files",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  // A game played from the build folder leaves its settings, log, results and screenshots there;
+  // a scenario starts from the files the build made, not from someone's last session.
+  const fs::path files = folder / "Files";
+  for (const char* written : {"Setup.ini", "Debug.txt", "234/scores.dat", "234/crash.dat"}) fs::remove(files / written);
+  for (const auto& entry : fs::directory_iterator(files))
+    if (entry.is_regular_file() && entry.path().extension() == ".png") fs::remove(entry.path());
 }
 
 int RunProgram(const std::filesystem::path& folder, const std::function<void()>& script) {

@@ -1,4 +1,4 @@
-#include "platform/real/images.h"
+#include "platform/real/draw_images.h"
 
 #include <algorithm>
 #include <cstring>
