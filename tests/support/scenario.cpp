@@ -18,7 +18,8 @@ void CopyRuntimeFiles(const std::filesystem::path& folder) {
   // A game played from the build folder leaves its settings, log, results and screenshots there;
   // a scenario starts from the files the build made, not from someone's last session.
   const fs::path files = folder / "Files";
-  for (const char* written : {"Setup.ini", "Debug.txt", "234/scores.dat", "234/crash.dat"}) fs::remove(files / written);
+  for (const char* written : {"Setup.ini", "Debug.txt", "234/scores.dat", "234/crash.dat"})
+    fs::remove(files / written);
   for (const auto& entry : fs::directory_iterator(files))
     if (entry.is_regular_file() && entry.path().extension() == ".png") fs::remove(entry.path());
 }
