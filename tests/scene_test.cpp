@@ -20,6 +20,7 @@
 #include "platform/system.h"
 #include "tests/support/asset_files.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/scene_pass.h"
 
 namespace {
 
@@ -59,21 +60,7 @@ class Scene : public EngineFixture {
     return 0;
   }
 
-  // The scene's steps of one pass, in the game's order.
-  static void Pass() {
-    CLS3d(1);
-    SkyStep();
-    ResetDraw();
-    MusicStep();
-    BackBushesStep();
-    ResetDraw();
-    TrainStep();
-    SmokeStep();
-    HopStep();
-    BridgeStep();
-    ScrollStep();
-    FrontBushesStep();
-  }
+  static void Pass() { RunScenePass(); }
 
   static std::vector<hl::DrawCall> Images(int image, int frame) {
     std::vector<hl::DrawCall> found;

@@ -10,6 +10,7 @@
 #include "game/game_tables.h"
 #include "game/scene.h"
 #include "screen_fixture.h"
+#include "tests/support/scene_pass.h"
 
 namespace {
 
@@ -46,19 +47,8 @@ class ScenePicture : public realtest::Screen {
     return At(p, x * p.width / 1280, y * p.height / 960);
   }
 
-  static void Pass() {
-    CLS3d(1);
-    SkyStep();
-    ResetDraw();
-    BackBushesStep();
-    ResetDraw();
-    TrainStep();
-    SmokeStep();
-    HopStep();
-    BridgeStep();
-    ScrollStep();
-    FrontBushesStep();
-  }
+  // The picture test runs without sound.
+  static void Pass() { RunScenePass(false); }
 };
 
 bool Blue(const Rgb& c) { return c[2] > c[0] + 20 && c[2] > c[1]; }
