@@ -18,8 +18,10 @@ constexpr int kFirstCount = 500;
 constexpr int kLastCount = 20000;
 constexpr int kFramesPerCount = 8;
 
-// The loading picture with count + 1 invisible sprites over it: they cost what real sprites cost.
-void TestFrame(int count, int scale) {
+}  // namespace
+
+// The sprites are invisible but cost what real sprites cost.
+void EngineTestFrame(int count, int scale) {
   CLS3d(1);
   ResetDraw();
   DrawLoadingStripes();
@@ -39,8 +41,6 @@ void TestFrame(int count, int scale) {
   fps(250, 0, 0);
 }
 
-}  // namespace
-
 int AimFor(int target, int scale) {
   DebugMode = 0;
   if (Options[OptFrameskip] == 1) target = 30;
@@ -53,7 +53,7 @@ int AimFor(int target, int scale) {
   Debug("Aiming for " + Str(target) + "," + Str(scale));
 
   for (int count = kFirstCount; count <= kLastCount; count += kFirstCount) {
-    for (int frame = 1; frame <= kFramesPerCount; ++frame) TestFrame(count, scale);
+    for (int frame = 1; frame <= kFramesPerCount; ++frame) EngineTestFrame(count, scale);
     // The first count only warms the frame-rate average up.
     if (count == kFirstCount) continue;
     if (FramesPerSec >= target - 2) best = count;

@@ -4,5 +4,9 @@
 
 inline int UseFPS = 0;  // target rate of the last test, 60 or 30
 
+// One frame of the test: the loading picture with count + 1 invisible sprites over it, then the
+// per-frame service.
+void EngineTestFrame(int count, int scale);
+
 // Runs after every display set-up; scale is the size factor of the test sprites. Returns 0.
 int AimFor(int target, int scale);
