@@ -4,8 +4,9 @@
 #   bash bench/draw_limit.sh [rounds]        (default 3 rounds)
 # For each raster thread setting (llvmpipe's default, one per core, and LP_NUM_THREADS=2) and each
 # round it finds each program's largest sprite count, in steps of 500, whose median frame is
-# 17.2 ms or less (one count per process), times all three at 1000 sprites, and prints the ratios
-# to the reference. A summary gives each ratio's lowest, median and highest over the rounds.
+# 17.2 ms or less (each figure the better of two processes, one count per process), times all three
+# at 1000 sprites, and prints the ratios to the reference. A summary gives each ratio's lowest,
+# median and highest over the rounds.
 # Needs a build with the benches (BUILD, default build/) and Xvfb.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +17,7 @@ limit=${GL_LIMIT:-$top/../shared/perf/limit.sh}
 budget=17.2
 step=500
 highest=60000
+start=20000   # above every program's limit here: the first probe of each round
 [ -x "$bench" ] || { echo "no $bench: build the benches first (cmake --build $build)" >&2; exit 1; }
 [ -f "$limit" ] || { echo "no reference at $limit (set GL_LIMIT)" >&2; exit 1; }
 
@@ -31,7 +33,7 @@ GL_LIMIT_BUILD=${GL_LIMIT_BUILD:-/tmp/gl-limit-$$} PEERS_NS=none bash "$limit" >
 reference=${GL_LIMIT_BUILD:-/tmp/gl-limit-$$}/gl_limit
 tunables=glibc.malloc.mmap_threshold=67108864:glibc.malloc.trim_threshold=1073741824
 
-# median <program> <count>: one process, its median frame time in ms (999 when it failed).
+# median <program> <count>: the median frame time in ms of one process (999 when it failed).
 median() {
   local out
   case $1 in
@@ -43,32 +45,52 @@ median() {
   echo "${med:-999}"
 }
 
+# The better of two processes: other work on the machine only ever slows a program down.
+probe() {
+  local a b
+  a=$(median "$1" "$2")
+  b=$(median "$1" "$2")
+  awk -v a="$a" -v b="$b" 'BEGIN { print (a < b ? a : b) }'
+}
+
 holds() { awk -v m="$1" -v b="$budget" 'BEGIN { exit !(m <= b) }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.3f", a / b; else print "-" }'; }
 
 programs=(reference renderer engine)
 
-# One round: a bisection over multiples of 500 for each program, their probes taken in turn.
+# One round. Each program starts from the count its frame time at $start sprites points to, then
+# walks in steps of 500 to the last count that holds; the programs take their probes in turn.
 round() {
-  declare -A low high
-  for p in "${programs[@]}"; do low[$p]=0; high[$p]=$((highest / step + 1)); done
+  declare -A at found
+  for p in "${programs[@]}"; do
+    local m
+    m=$(probe "$p" $start)
+    at[$p]=$(awk -v m="$m" -v n=$start -v s=$step -v b="$budget" 'BEGIN { c = int(n * b / m / s) * s; print (c < s ? s : c) }')
+    found[$p]=
+  done
+  declare -A last
   local busy=1
   while [ $busy = 1 ]; do
     busy=0
     for p in "${programs[@]}"; do
-      if [ $((high[$p] - low[$p])) -gt 1 ]; then
-        busy=1
-        local mid=$(((low[$p] + high[$p]) / 2))
-        if holds "$(median "$p" $((mid * step)))"; then low[$p]=$mid; else high[$p]=$mid; fi
+      [ -n "${found[$p]}" ] && continue
+      busy=1
+      local n=${at[$p]}
+      if holds "$(probe "$p" "$n")"; then
+        if [ "${last[$p]:-}" = down ] || [ "$n" -ge $highest ]; then found[$p]=$n; else last[$p]=up; at[$p]=$((n + step)); fi
+      else
+        if [ "${last[$p]:-}" = up ]; then found[$p]=$((n - step));
+        elif [ "$n" -le $step ]; then found[$p]=0;
+        else last[$p]=down; at[$p]=$((n - step)); fi
       fi
     done
   done
   local at1000=()
-  for p in "${programs[@]}"; do at1000+=("$(median "$p" 1000)"); done
-  local ref=$((low[reference] * step)) ren=$((low[renderer] * step)) eng=$((low[engine] * step))
-  echo "largest count: reference $ref, renderer $ren ($(ratio $ren $ref)), engine pass $eng ($(ratio $eng $ref))"
+  for p in "${programs[@]}"; do at1000+=("$(probe "$p" 1000)"); done
+  local ref=${found[reference]} ren=${found[renderer]} eng=${found[engine]}
+  echo "largest count: reference $ref, renderer $ren ($(ratio "$ren" "$ref")), engine pass $eng ($(ratio "$eng" "$ref"))"
   echo "1000 sprites:  reference ${at1000[0]} ms, renderer ${at1000[1]} ms ($(ratio "${at1000[1]}" "${at1000[0]}")), engine pass ${at1000[2]} ms"
-  echo "RATIOS $(ratio $ren $ref) $(ratio $eng $ref) $(ratio "${at1000[1]}" "${at1000[0]}")"
+  echo "RATIOS $(ratio "$ren" "$ref") $(ratio "$eng" "$ref") $(ratio "${at1000[1]}" "${at1000[0]}")"
 }
 
 summary() {

@@ -17,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/loading_stripes_check.h"
 
 namespace {
 
@@ -143,24 +144,19 @@ TEST_F(AimForRun, ATestFrameIsTheLoadingPictureWithCountPlusOneInvisibleSprites)
   FrameTimes([](int c, int) { return c < 1000 ? 16 : 25; });
   AimFor(60, 2);
   const auto& rec = hl::Recorded();
-  int frame = 0, stripes = 0, sprites = 0;
+  int frame = 0, sprites = 0;
   std::vector<int> spritesPerFrame;
+  std::vector<hl::DrawCall> stripes;
   for (const hl::DrawCall& c : rec) {
     if (c.kind == CallKind::Present) {
       spritesPerFrame.push_back(sprites);
-      sprites = stripes = 0;
+      if (frame == 0 || frame == 8) ExpectLoadingStripes(stripes, 1600);
+      sprites = 0;
+      stripes.clear();
       ++frame;
     }
     if (frame > 0 && frame != 8) continue;  // the first frame and one frame of the count 1000
-    if (c.kind == CallKind::Rect) {
-      EXPECT_EQ(c.y, 30.f * stripes);
-      EXPECT_EQ(c.w, 1600 + 1800);
-      EXPECT_EQ(c.rotation, -45);
-      ++stripes;
-      if (stripes == 91) {
-        EXPECT_EQ(c.b, 95);
-      }
-    }
+    if (c.kind == CallKind::Rect) stripes.push_back(c);
     if (c.kind == CallKind::Image && c.image == logo) {
       EXPECT_FLOAT_EQ(c.x, 480);
       EXPECT_FLOAT_EQ(c.y, 270);
@@ -170,7 +166,7 @@ TEST_F(AimForRun, ATestFrameIsTheLoadingPictureWithCountPlusOneInvisibleSprites)
     if (c.kind == CallKind::Image && c.image == BrimLogo) {
       EXPECT_FLOAT_EQ(c.x, 1120);
       EXPECT_FLOAT_EQ(c.y, 630);
-      EXPECT_EQ(stripes, 91);
+      EXPECT_EQ(stripes.size(), 84u);
     }
     if (c.kind == CallKind::Image && c.image == CommonIcons) {
       ++sprites;

@@ -14,6 +14,7 @@
 #include "platform/system.h"
 #include "tests/support/asset_files.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/loading_stripes_check.h"
 
 namespace {
 
@@ -128,10 +129,10 @@ TEST_F(SharedAssets, FontsAreLoadedAtTheSizesOfTheDisplayWidth) {
 
 TEST_F(SharedAssets, FirstCallShowsTheLoadingPictureAndPlaysTheJingle) {
   struct Case {
-    int w, h, stripes;
+    int w, h;
     float logoX, logoY, brimX, brimY;
   };
-  for (const Case& c : {Case{1280, 960, 97, 384, 288, 896, 672}, Case{1600, 900, 91, 360, 270, 1240, 630}}) {
+  for (const Case& c : {Case{1280, 960, 384, 288, 896, 672}, Case{1600, 900, 360, 270, 1240, 630}}) {
     SCOPED_TRACE(c.w);
     VorScrw = c.w;
     VorScrh = c.h;
@@ -148,18 +149,7 @@ TEST_F(SharedAssets, FirstCallShowsTheLoadingPictureAndPlaysTheJingle) {
     EXPECT_EQ(rec.back().kind, CallKind::Present);
     EXPECT_EQ(rec.back().mode, -1);
 
-    const auto rects = Calls(CallKind::Rect);
-    ASSERT_EQ(int(rects.size()), c.stripes);
-    for (int k = 0; k < c.stripes; ++k) {
-      EXPECT_EQ(rects[k].x, -100);
-      EXPECT_EQ(rects[k].y, 30.f * k);
-      EXPECT_EQ(rects[k].w, c.w + 1800);
-      EXPECT_EQ(rects[k].h, 30);
-      EXPECT_EQ(rects[k].rotation, -45);
-      EXPECT_EQ(rects[k].b, int(50 + 0.5 * (k + 1)));
-      EXPECT_EQ(rects[k].r + rects[k].g, 0);
-    }
-    EXPECT_EQ(rects.back().b, c.h == 960 ? 98 : 95);
+    ExpectLoadingStripes(Calls(CallKind::Rect), c.w);
 
     const auto images = Calls(CallKind::Image);
     ASSERT_EQ(images.size(), 2u);

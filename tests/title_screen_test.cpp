@@ -21,6 +21,7 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/loading_stripes_check.h"
 #include "tests/support/scenario.h"
 #include "tests/support/temp_folder.h"
 
@@ -189,25 +190,14 @@ TEST_F(TitleTest, SettledBarSpansTheScreenAndTheCreditEndsInsideIt) {
 }
 
 TEST_F(TitleTest, StripesByDesignHeight) {
-  for (auto [w, h, count] :
-       {std::tuple{1280, 960, 97}, std::tuple{1600, 900, 91}, std::tuple{1440, 900, 91}}) {
-    SCOPED_TRACE(h);
+  for (auto [w, h] : {std::pair{1280, 960}, std::pair{1600, 900}, std::pair{1440, 900}}) {
+    SCOPED_TRACE(w);
     SetDesign(w, h);
     Pass();
     std::vector<DrawCall> stripes;
     for (const DrawCall& c : hl::Recorded())
       if (c.kind == CallKind::Rect && c.rotation == -45.f) stripes.push_back(c);
-    ASSERT_EQ(int(stripes.size()), count);
-    const int blues[] = {50, 51, 51, 52, 52};
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(stripes[k].b, blues[k]);
-    for (int k = 0; k < count; ++k) {
-      EXPECT_EQ(stripes[k].x, -100.f);
-      EXPECT_EQ(stripes[k].y, float(30 * k));
-      EXPECT_EQ(stripes[k].w, float(w + 1800));
-      EXPECT_EQ(stripes[k].h, 30.f);
-      EXPECT_EQ(stripes[k].r + stripes[k].g, 0);
-      EXPECT_EQ(stripes[k].b, 50 + (k + 1) / 2);
-    }
+    ExpectLoadingStripes(stripes, w);
     // The pass starts with a cleared screen, before the stripes.
     EXPECT_EQ(hl::Recorded().front().kind, CallKind::Cls);
   }

@@ -30,26 +30,36 @@ void main() {
 // Three fragment programs, so the common case pays for no test: plain (solid, alpha, light);
 // mask, which drops the transparent half and draws the rest opaque; shade, which fades a
 // multiplied source towards white by its alpha, so transparent texels leave the destination alone.
-const char* kFragmentHead = R"(#version 330 core
+// Each comes twice: sampling the batch's texture, and flat for rectangles and lines, whose white
+// texel would only cost a texture fetch per pixel.
+const char* kFragmentHeads[2] = {R"(#version 330 core
 in vec2 vUv;
 in vec4 vColour;
 uniform sampler2D uTexture;
 out vec4 fragColour;
-)";
+#define SOURCE (texture(uTexture, vUv) * vColour)
+)",
+                                 R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+out vec4 fragColour;
+#define SOURCE vColour
+)"};
 const char* kFragmentBodies[3] = {
-    "void main() { fragColour = texture(uTexture, vUv) * vColour; }\n",
+    "void main() { fragColour = SOURCE; }\n",
     R"(void main() {
-  vec4 c = texture(uTexture, vUv) * vColour;
+  vec4 c = SOURCE;
   if (c.a < 0.5) discard;
   fragColour = vec4(c.rgb, 1.0);
 }
 )",
     R"(void main() {
-  vec4 c = texture(uTexture, vUv) * vColour;
+  vec4 c = SOURCE;
   fragColour = vec4(mix(vec3(1.0), c.rgb, c.a), 1.0);
 }
 )"};
-enum Program { kPlain, kMask, kShade };
+enum Program { kPlain, kMask, kShade, kPrograms };
+enum Source { kTextured, kFlat, kSources };
 
 // Every change of OpenGL state goes through here, so nothing is set twice and nothing is assumed.
 struct GlCache {
@@ -107,8 +117,8 @@ struct GlCache {
 struct Renderer {
   bool ready = false;
   GlCache cache;
-  GLuint programs[3] = {};
-  GLint uScale[3] = {-1, -1, -1};
+  GLuint programs[kSources][kPrograms] = {};
+  GLint uScale[kSources][kPrograms] = {};
   GLuint vao = 0, vbo = 0, ibo = 0, white = 0;
   std::size_t indexQuads = 0;  // quads the index buffer covers
   int width = 0, height = 0;   // the display, in real pixels
@@ -154,7 +164,7 @@ GLuint Link(GLuint vs, GLuint fs) {
   return program;
 }
 
-void ApplyBlend(BlendMode mode) {
+void ApplyBlend(BlendMode mode, GLuint texture) {
   switch (mode) {
     case BlendMode::Mask:
     case BlendMode::Solid: r.cache.Blend(false); break;
@@ -163,7 +173,7 @@ void ApplyBlend(BlendMode mode) {
     case BlendMode::Light: r.cache.Blend(true, GL_SRC_ALPHA, GL_ONE); break;
   }
   Program program = mode == BlendMode::Mask ? kMask : mode == BlendMode::Shade ? kShade : kPlain;
-  r.cache.UseProgram(r.programs[program]);
+  r.cache.UseProgram(r.programs[texture == r.white ? kFlat : kTextured][program]);
 }
 
 void EnsureIndices(std::size_t quads) {
@@ -201,15 +211,17 @@ bool RendererInit() {
   if (!gl::Load()) return false;
   GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader, nullptr);
   if (!vs) return false;
-  for (int p = 0; p < 3; ++p) {
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentHead, kFragmentBodies[p]);
-    r.programs[p] = fs ? Link(vs, fs) : 0;
-    if (fs) gl::DeleteShader(fs);
-    if (!r.programs[p]) return false;
-    r.cache.UseProgram(r.programs[p]);
-    r.uScale[p] = gl::GetUniformLocation(r.programs[p], "uScale");
-    gl::Uniform1i(gl::GetUniformLocation(r.programs[p], "uTexture"), 0);
-  }
+  for (int source = 0; source < kSources; ++source)
+    for (int p = 0; p < kPrograms; ++p) {
+      GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentHeads[source], kFragmentBodies[p]);
+      GLuint& program = r.programs[source][p];
+      program = fs ? Link(vs, fs) : 0;
+      if (fs) gl::DeleteShader(fs);
+      if (!program) return false;
+      r.cache.UseProgram(program);
+      r.uScale[source][p] = gl::GetUniformLocation(program, "uScale");
+      if (source == kTextured) gl::Uniform1i(gl::GetUniformLocation(program, "uTexture"), 0);
+    }
   gl::DeleteShader(vs);
 
   gl::GenVertexArrays(1, &r.vao);
@@ -235,7 +247,7 @@ bool RendererInit() {
   const std::uint8_t pixel[4] = {255, 255, 255, 255};
   r.ready = true;
   r.white = CreateTexture(1, 1, pixel, false, false);
-  ApplyBlend(BlendMode::Mask);
+  ApplyBlend(BlendMode::Mask, 0);
   return true;
 }
 
@@ -285,10 +297,12 @@ void SetDesignSize(float width, float height) {
   Flush();
   // Every program gets the scale; the one in use stays in use.
   GLuint current = r.cache.program;
-  for (int p = 0; p < 3; ++p) {
-    r.cache.UseProgram(r.programs[p]);
-    gl::Uniform2f(r.uScale[p], width != 0 ? 2.0f / width : 0.0f, height != 0 ? -2.0f / height : 0.0f);
-  }
+  for (int source = 0; source < kSources; ++source)
+    for (int p = 0; p < kPrograms; ++p) {
+      r.cache.UseProgram(r.programs[source][p]);
+      gl::Uniform2f(r.uScale[source][p], width != 0 ? 2.0f / width : 0.0f,
+                    height != 0 ? -2.0f / height : 0.0f);
+    }
   r.cache.UseProgram(current);
 }
 
@@ -301,7 +315,7 @@ void Flush() {
   if (r.keptPending) RestoreKeptCopy();
   std::size_t quads = batch.count / 4;
   EnsureIndices(quads);
-  ApplyBlend(batch.blend);
+  ApplyBlend(batch.blend, batch.texture);
   r.cache.BindTexture(batch.texture);
   // A fresh store each time: the driver orphans the old one instead of waiting for it.
   gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.count * sizeof(Vertex)), batch.vertices.data(),
@@ -424,7 +438,7 @@ void RestoreKeptCopy() {
                              {r.designWidth, 0, 1, 1, white},
                              {r.designWidth, r.designHeight, 1, 0, white},
                              {0, r.designHeight, 0, 0, white}};
-  ApplyBlend(BlendMode::Solid);
+  ApplyBlend(BlendMode::Solid, r.kept);
   r.cache.BindTexture(r.kept);
   gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof corners), corners, GL_STREAM_DRAW);
   gl::DrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);

@@ -6,6 +6,7 @@
 set -euo pipefail
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND exited with $?"' ERR
 source_dir=$1
+source "$(dirname "$0")/copy_game.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 display=":$((90 + RANDOM % 100))"
@@ -30,7 +31,7 @@ run_case() {
   shift 2
   rm -rf "$work/game"
   mkdir -p "$work/game"
-  cp -r "$source_dir/zibbo" "$source_dir/Files" "$work/game/"
+  copy_game "$source_dir" "$work/game"
   printf '%b' "$setup" > "$work/game/Files/Setup.ini"
   "$work/game/zibbo" 2>/dev/null &
   pid=$!

@@ -10,6 +10,7 @@
 set -euo pipefail
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND exited with $?"' ERR
 source_dir=$1
+source "$(dirname "$0")/copy_game.sh"
 rhyme_source=$2
 if [ -z "${ZIBBO_UNDER_XVFB:-}" ]; then
   export ZIBBO_UNDER_XVFB=1
@@ -39,7 +40,7 @@ wait_for_records() {
 verse=$(sed -n 's/^    "\(.*\)",$/\1/p' "$rhyme_source" | awk 'NR <= 4' | tr -d '\n')
 [ "${#verse}" -gt 100 ] || fail "no verse read from $rhyme_source"
 
-cp -r "$source_dir/zibbo" "$source_dir/Files" "$work/"
+copy_game "$source_dir" "$work"
 (cd / && exec "$work/zibbo") 2>"$work/stderr.txt" &
 pid=$!
 window=""

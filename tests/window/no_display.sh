@@ -4,6 +4,7 @@
 # Usage: no_display.sh <folder with the zibbo executable and Files/>
 set -euo pipefail
 source_dir=$1
+source "$(dirname "$0")/copy_game.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 message='Could not open the display at 800x600. Closing.'
@@ -13,7 +14,7 @@ while [ -e "/tmp/.X11-unix/X$absent" ] || [ -e "/tmp/.X$absent-lock" ]; do absen
 
 for display in "" ":$absent"; do
   rm -rf "$work/zibbo" "$work/Files"
-  cp -r "$source_dir/zibbo" "$source_dir/Files" "$work/"
+  copy_game "$source_dir" "$work"
   status=0
   if [ -z "$display" ]; then
     env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$work/zibbo" 2>"$work/stderr.txt" || status=$?

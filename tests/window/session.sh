@@ -10,6 +10,7 @@
 set -euo pipefail
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND exited with $?"' ERR
 source_dir=$1
+source "$(dirname "$0")/copy_game.sh"
 if [ -z "${ZIBBO_UNDER_XVFB:-}" ]; then
   export ZIBBO_UNDER_XVFB=1
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
@@ -28,7 +29,7 @@ fail() {
 
 start() {
   rm -rf "$work/zibbo" "$work/Files"
-  cp -r "$source_dir/zibbo" "$source_dir/Files" "$work/"
+  copy_game "$source_dir" "$work"
   [ -z "${1:-}" ] || printf '%b' "$1" > "$work/Files/Setup.ini"
   (cd / && exec "$work/zibbo") 2>"$work/stderr.txt" &
   pid=$!

@@ -1,6 +1,7 @@
 # Shared steps of the window tests that run the game on Xorg's dummy driver: a server on a free
 # display, the game in a scratch folder, screenshots and pointer moves in design units.
 # Never "kill 0" in these scripts: that would end the whole process group, the test runner with it.
+source "$here/copy_game.sh"
 work=$(mktemp -d)
 pid=0
 xorg=0
@@ -54,7 +55,7 @@ find_window() { xdotool search --name "$title" 2>/dev/null | head -1 || true; }
 
 # Starts the game with this Setup.ini and waits for its title screen.
 start_game() {
-  cp -r "$source_dir/zibbo" "$source_dir/Files" "$work/"
+  copy_game "$source_dir" "$work"
   printf '%b' "$1" > "$work/Files/Setup.ini"
   (cd "$work" && exec ./zibbo) 2>"$work/stderr.txt" &
   pid=$!
