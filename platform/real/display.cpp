@@ -148,11 +148,10 @@ void DesignToWindow(float dx, float dy, int& wx, int& wy) {
 float DesignToPixelX(float x) { return w.virtualWidth != 0 ? x * float(w.width) / w.virtualWidth : 0; }
 float DesignToPixelY(float y) { return w.virtualHeight != 0 ? y * float(w.height) / w.virtualHeight : 0; }
 
-// An immediate present leaves the buffer swap, which costs about as much as the whole frame's
-// drawing under a software X server, to the next call into the platform: the engine reads its
-// frame clock right after presenting, so the swap falls into the next pass, whose pacing wait
-// absorbs it. Every input query, sleep, grab and present swaps first, so a frame is on screen
-// before anything else happens.
+// An immediate present leaves the buffer swap, which waits for the software rasteriser to finish
+// the frame, until the next frame's drawing is handed over (or a sleep, wait, grab or present
+// comes first): the next pass builds its frame while this one is still being drawn, and a frame
+// is on screen before the next one touches the back buffer.
 void CompletePresent() {
   if (!w.swapPending) return;
   w.swapPending = false;
@@ -251,6 +250,7 @@ void Present(int mode) {
   if (!w.open) return;
   CompletePresent();
   SwapInterval(mode == 0 ? 0 : 1);
+  Flush();
   if (w.keepNext || w.keepAll) KeepCopy();
   else DropKeptCopy();
   w.keepNext = false;

@@ -29,6 +29,7 @@
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                           \
   X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                   \
   X(PFNGLDRAWELEMENTSPROC, DrawElements)                                                 \
+  X(PFNGLDRAWELEMENTSBASEVERTEXPROC, DrawElementsBaseVertex)                             \
   X(PFNGLCREATESHADERPROC, CreateShader)                                                 \
   X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                 \
   X(PFNGLCOMPILESHADERPROC, CompileShader)                                               \

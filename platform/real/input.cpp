@@ -110,7 +110,6 @@ using Clock = std::chrono::steady_clock;
 Clock::time_point lastAsked;
 
 void Pump(bool askSystem = true) {
-  real::CompletePresent();
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
   auto now = Clock::now();
   if (askSystem && now - lastAsked >= std::chrono::microseconds(250)) {
@@ -194,6 +193,7 @@ void PollEvents() { Pump(); }
 
 // SDL's wait asks the system itself, before and while it sleeps.
 void WaitEvents(int maxMs) {
+  real::CompletePresent();
   Pump(maxMs <= 0);
   if (maxMs <= 0) return;
   if (!SDL_WasInit(SDL_INIT_EVENTS)) {

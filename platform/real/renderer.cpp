@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/real/gl.h"
+#include "platform/real/window.h"
 
 namespace plat::real {
 
@@ -114,8 +115,18 @@ struct GlCache {
   }
 };
 
+// One recorded step of the frame: a run of quads, or a clear.
+struct Step {
+  bool clear = false;
+  unsigned texture = 0;
+  BlendMode blend = BlendMode::Mask;
+  std::size_t from = 0, count = 0;  // vertices of a run
+  int red = 0, green = 0, blue = 0;  // of a clear
+};
+
 struct Renderer {
   bool ready = false;
+  std::vector<Step> steps;  // recorded, not yet handed to OpenGL
   GlCache cache;
   GLuint programs[kSources][kPrograms] = {};
   GLint uScale[kSources][kPrograms] = {};
@@ -306,22 +317,61 @@ void SetDesignSize(float width, float height) {
   r.cache.UseProgram(current);
 }
 
+void EndRun() {
+  if (batch.count > batch.runFrom)
+    r.steps.push_back({false, batch.texture, batch.blend, batch.runFrom, batch.count - batch.runFrom});
+  batch.runFrom = batch.count;
+}
+
+namespace {
+
+void ClearNow(int red, int green, int blue) {
+  if (!BoxFillsDrawable()) {
+    r.cache.Scissor(false);
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT);
+    r.cache.Scissor(true, r.box);
+  }
+  gl::ClearColor(red / 255.0f, green / 255.0f, blue / 255.0f, 1.0f);
+  gl::Clear(GL_COLOR_BUFFER_BIT);
+}
+
+void DropRecorded() {
+  r.steps.clear();
+  batch.count = batch.runFrom = 0;
+}
+
+}  // namespace
+
 void Flush() {
-  if (batch.count == 0) return;
+  CompletePresent();
+  EndRun();
+  if (r.steps.empty()) return;
   if (!r.ready) {
-    batch.count = 0;
+    DropRecorded();
     return;
   }
-  if (r.keptPending) RestoreKeptCopy();
-  std::size_t quads = batch.count / 4;
-  EnsureIndices(quads);
-  ApplyBlend(batch.blend, batch.texture);
-  r.cache.BindTexture(batch.texture);
-  // A fresh store each time: the driver orphans the old one instead of waiting for it.
-  gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.count * sizeof(Vertex)), batch.vertices.data(),
-                 GL_STREAM_DRAW);
-  gl::DrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
-  batch.count = 0;
+  // A frame that starts with a clear does not need the kept frame the back buffer lost.
+  if (r.keptPending && !r.steps.front().clear) RestoreKeptCopy();
+  r.keptPending = false;
+  std::size_t longest = 0;
+  for (const Step& step : r.steps) longest = std::max(longest, step.count / 4);
+  EnsureIndices(longest);
+  // The whole frame in one fresh store: the driver orphans the old one instead of waiting for it.
+  if (batch.count > 0)
+    gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.count * sizeof(Vertex)), batch.vertices.data(),
+                   GL_STREAM_DRAW);
+  for (const Step& step : r.steps) {
+    if (step.clear) {
+      ClearNow(step.red, step.green, step.blue);
+      continue;
+    }
+    ApplyBlend(step.blend, step.texture);
+    r.cache.BindTexture(step.texture);
+    gl::DrawElementsBaseVertex(GL_TRIANGLES, GLsizei(step.count / 4 * 6), GL_UNSIGNED_INT, nullptr,
+                               GLint(step.from));
+  }
+  DropRecorded();
 }
 
 void Submit() {
@@ -350,35 +400,31 @@ unsigned CreateTexture(int width, int height, const std::uint8_t* pixels, bool f
   return texture;
 }
 
+// A texture changes or goes only after the drawing recorded with it.
+bool Recorded() { return batch.count > 0 || !r.steps.empty(); }
+
 void UpdateTexture(unsigned texture, int width, int height, const std::uint8_t* rgba) {
   if (!r.ready || !texture) return;
-  if (batch.texture == texture) Flush();
+  if (Recorded()) Flush();
   r.cache.BindTexture(texture);
   gl::TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
 void DeleteTexture(unsigned texture) {
   if (!r.ready || !texture) return;
-  if (batch.texture == texture) {
-    Flush();
-    batch.texture = 0;
-  }
+  if (Recorded()) Flush();
+  if (batch.texture == texture) batch.texture = 0;
   r.cache.Forget(texture);
   gl::DeleteTextures(1, &texture);
 }
 
 void ClearTarget(int red, int green, int blue) {
   if (!r.ready) return;
-  Flush();
-  r.keptPending = false;
-  if (!BoxFillsDrawable()) {
-    r.cache.Scissor(false);
-    gl::ClearColor(0, 0, 0, 1);
-    gl::Clear(GL_COLOR_BUFFER_BIT);
-    r.cache.Scissor(true, r.box);
-  }
-  gl::ClearColor(red / 255.0f, green / 255.0f, blue / 255.0f, 1.0f);
-  gl::Clear(GL_COLOR_BUFFER_BIT);
+  EndRun();
+  Step step;
+  step.clear = true;
+  step.red = red, step.green = green, step.blue = blue;
+  r.steps.push_back(step);
 }
 
 void ReadTarget(int x, int y, int width, int height, std::uint8_t* rgba) {

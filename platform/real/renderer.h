@@ -15,11 +15,16 @@ struct Vertex {
   std::uint32_t rgba;
 };
 
+// The frame being drawn, recorded: its vertices in drawing order, and runs of them that share a
+// texture and a blend mode, with any clears between them. Nothing reaches OpenGL until the frame
+// is handed over (Flush), so the previous frame's buffer swap can wait until then while the
+// software rasteriser finishes it in its own threads.
 struct Batch {
-  unsigned texture = 0;
+  unsigned texture = 0;  // of the run being collected
   BlendMode blend = BlendMode::Mask;
   std::vector<Vertex> vertices;  // storage; the first count are in use, four per quad
   std::size_t count = 0;
+  std::size_t runFrom = 0;  // where the run being collected starts
 };
 extern Batch batch;
 
@@ -36,14 +41,16 @@ Letterbox FitInside(int outerWidth, int outerHeight, int innerWidth, int innerHe
 void SetTarget(int width, int height, int drawableWidth, int drawableHeight);
 void SetDesignSize(float width, float height);
 
+// Hands the recorded drawing to OpenGL, after the buffer swap of the frame before.
 void Flush();
-// Hands everything drawn so far to the GPU without waiting for it.
+// The same, and has the GPU start on it without waiting for it.
 void Submit();
 
-// Starts a new batch when the texture or the blend mode differs from the one being collected.
+void EndRun();
+// Starts a new run when the texture or the blend mode differs from the one being collected.
 inline void UseBatch(unsigned texture, BlendMode blend) {
   if (texture != batch.texture || blend != batch.blend) {
-    Flush();
+    EndRun();
     batch.texture = texture;
     batch.blend = blend;
   }
@@ -78,7 +85,7 @@ unsigned CreateTexture(int width, int height, const std::uint8_t* pixels, bool f
 void UpdateTexture(unsigned texture, int width, int height, const std::uint8_t* rgba);
 void DeleteTexture(unsigned texture);
 
-// Clears the display's box to the colour, and the drawable around it to black.
+// Clears the display's box to the colour, and the drawable around it to black (recorded).
 void ClearTarget(int r, int g, int b);
 // Real pixels of the display drawn so far, rows top to bottom, alpha 255; parts outside stay untouched.
 void ReadTarget(int x, int y, int width, int height, std::uint8_t* rgba);
