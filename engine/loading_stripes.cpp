@@ -5,6 +5,7 @@
 
 #include "engine/display.h"
 #include "engine/draw.h"
+#include "engine/utilities.h"
 #include "platform/draw.h"
 
 namespace {
@@ -25,8 +26,9 @@ float Across(float x, float y) {
 
 // The stripes are opaque and cover the screen, each one partly under the next: a stripe is drawn
 // only as deep as the next one leaves it, stripes wholly off the screen not at all, and none
-// blended. The picture is the same; on a software renderer it costs what the screen's pixels
-// cost, not half as much again. (The far end of a stripe, which the next one does not reach, lies
+// blended. Blue rises half a step a stripe, so neighbours often share a colour: those are one
+// rectangle, since a software renderer pays for every edge. The picture is the same; it costs
+// what the screen's pixels cost. (The far end of a stripe, which the next one does not reach, lies
 // off the screen for any design width below 4000.)
 void DrawLoadingStripes(float redFrom) {
   SetRot(kTurn);
@@ -36,13 +38,33 @@ void DrawLoadingStripes(float redFrom) {
                             Across(float(VorScrw), float(VorScrh))};
   const float screenFrom = *std::min_element(corners, corners + 4);
   const float screenTo = *std::max_element(corners, corners + 4);
+  const float width = float(VorScrw + 1800);
+
+  struct Band {
+    float y = 0, depth = 0;
+    int red = -1, blue = -1;
+    int nextStripe = -1;
+  } band;
+  auto drawBand = [&] {
+    if (band.depth <= 0) return;
+    SetCol(float(band.red), 0, float(band.blue));
+    plat::DrawRect(kLeft, band.y, width, band.depth);
+  };
   for (int fx = 0, k = 0; fx <= VorScrh; fx += kRowStep, ++k) {
     const float y = float(3 * fx);
     const float height = fx + kRowStep <= VorScrh ? shown : kHeight;
     const float top = Across(kLeft, y);
     if (top >= screenTo || top + height <= screenFrom) continue;
     const float blue = 50 + 0.5f * float(k + 1);
-    SetCol(redFrom - blue, 0, blue);
-    plat::DrawRect(kLeft, y, float(VorScrw + 1800), height);
+    // The colour as it is drawn, in whole steps.
+    const int red = int(LimitF(redFrom - blue, 0, 255)), wholeBlue = int(LimitF(blue, 0, 255));
+    if (k == band.nextStripe && red == band.red && wholeBlue == band.blue) {
+      band.depth += height;
+      band.nextStripe = k + 1;
+      continue;
+    }
+    drawBand();
+    band = {y, height, red, wholeBlue, k + 1};
   }
+  drawBand();
 }

@@ -150,7 +150,6 @@ TEST_F(AimForRun, ATestFrameIsTheLoadingPictureWithCountPlusOneInvisibleSprites)
   for (const hl::DrawCall& c : rec) {
     if (c.kind == CallKind::Present) {
       spritesPerFrame.push_back(sprites);
-      if (frame == 0 || frame == 8) ExpectLoadingStripes(stripes, 1600);
       sprites = 0;
       stripes.clear();
       ++frame;
@@ -166,7 +165,7 @@ TEST_F(AimForRun, ATestFrameIsTheLoadingPictureWithCountPlusOneInvisibleSprites)
     if (c.kind == CallKind::Image && c.image == BrimLogo) {
       EXPECT_FLOAT_EQ(c.x, 1120);
       EXPECT_FLOAT_EQ(c.y, 630);
-      EXPECT_EQ(stripes.size(), 84u);
+      ExpectLoadingStripes(stripes, 1600);  // all of them before the logos
     }
     if (c.kind == CallKind::Image && c.image == CommonIcons) {
       ++sprites;

@@ -20,22 +20,31 @@ inline StripesShown StripesFor(int designWidth) {
   return designWidth == 1280 ? StripesShown{3, 77} : StripesShown{3, designWidth == 1600 ? 86 : 81};
 }
 
+// Neighbouring stripes of the same colour may come as one rectangle as deep as all of them.
 inline void ExpectLoadingStripes(const std::vector<plat::headless::DrawCall>& rects, int designWidth,
                                  int redFrom = 0) {
   const StripesShown shown = StripesFor(designWidth);
-  ASSERT_EQ(int(rects.size()), shown.last - shown.first + 1);
-  for (int k = shown.first; k <= shown.last; ++k) {
+  const double depth = 15 * std::sqrt(2.0);
+  auto blueOf = [](int k) { return int(50 + 0.5 * (k + 1)); };
+  auto redOf = [redFrom](int k) { return std::max(0, int(float(redFrom) - (50 + 0.5f * float(k + 1)))); };
+  int k = shown.first;
+  for (const plat::headless::DrawCall& rect : rects) {
     SCOPED_TRACE(k);
-    const plat::headless::DrawCall& stripe = rects[std::size_t(k - shown.first)];
-    const int blue = int(50 + 0.5 * (k + 1));
-    EXPECT_EQ(stripe.x, -100.f);
-    EXPECT_EQ(stripe.y, 30.f * float(k));
-    EXPECT_EQ(stripe.w, float(designWidth + 1800));
-    EXPECT_NEAR(stripe.h, 15 * std::sqrt(2.0), 1e-4);
-    EXPECT_EQ(stripe.rotation, -45.f);
-    EXPECT_EQ(stripe.blend, plat::BlendMode::Solid);
-    EXPECT_EQ(stripe.b, blue);
-    EXPECT_EQ(stripe.r, std::max(0, int(float(redFrom) - (50 + 0.5f * float(k + 1)))));
-    EXPECT_EQ(stripe.g, 0);
+    ASSERT_LE(k, shown.last);
+    EXPECT_EQ(rect.x, -100.f);
+    EXPECT_EQ(rect.y, 30.f * float(k));
+    EXPECT_EQ(rect.w, float(designWidth + 1800));
+    EXPECT_EQ(rect.rotation, -45.f);
+    EXPECT_EQ(rect.blend, plat::BlendMode::Solid);
+    EXPECT_EQ(rect.g, 0);
+    const int stripes = int(std::lround(rect.h / depth));
+    ASSERT_GE(stripes, 1);
+    EXPECT_NEAR(rect.h, stripes * depth, 1e-3);
+    for (int j = k; j < k + stripes; ++j) {
+      EXPECT_EQ(rect.b, blueOf(j)) << "stripe " << j;
+      EXPECT_EQ(rect.r, redOf(j)) << "stripe " << j;
+    }
+    k += stripes;
   }
+  EXPECT_EQ(k, shown.last + 1);
 }
