@@ -35,6 +35,7 @@
 #include "platform/draw.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "bench/scratch_copy.h"
 
 namespace {
 
@@ -117,17 +118,10 @@ int RunRenderer() {
   return 0;
 }
 
-fs::path ScratchCopy() {
-  const fs::path scratch = fs::temp_directory_path() / ("draw-limit-bench-" + std::to_string(::getpid()));
-  fs::remove_all(scratch);
-  fs::create_directories(scratch);
-  fs::copy(ZIBBO_RUNTIME_DIR "/Files", scratch / "Files", fs::copy_options::recursive);
-  return scratch;
-}
 
 // The engine's own set-up of an 800x600 window, without the engine test that would set budgets.
 int RunEngine() {
-  const fs::path scratch = ScratchCopy();
+  const fs::path scratch = ScratchCopy("draw-limit-bench");
   CreateEngineTables();
   plat::SetManualCollection();
   plat::ChangeDir((scratch / "Files" / "234").string());

@@ -29,6 +29,7 @@
 #include "game/play_game.h"
 #include "game/scene.h"
 #include "platform/system.h"
+#include "bench/scratch_copy.h"
 
 namespace {
 
@@ -98,19 +99,11 @@ Figures Measure(int bushes) {
   return f;
 }
 
-fs::path ScratchCopy() {
-  const fs::path scratch = fs::temp_directory_path() / ("game-pass-bench-" + std::to_string(::getpid()));
-  fs::remove_all(scratch);
-  fs::create_directories(scratch);
-  fs::copy(ZIBBO_RUNTIME_DIR "/Files", scratch / "Files", fs::copy_options::recursive);
-  return scratch;
-}
-
 }  // namespace
 
 int main() {
   plat::Init();
-  const fs::path scratch = ScratchCopy();
+  const fs::path scratch = ScratchCopy("game-pass-bench");
   CreateEngineTables();
   plat::SetManualCollection();
   plat::ChangeDir((scratch / "Files" / "234").string());

@@ -400,8 +400,12 @@ unsigned CreateTexture(int width, int height, const std::uint8_t* pixels, bool f
   return texture;
 }
 
+namespace {
+
 // A texture changes or goes only after the drawing recorded with it.
 bool Recorded() { return batch.count > 0 || !r.steps.empty(); }
+
+}  // namespace
 
 void UpdateTexture(unsigned texture, int width, int height, const std::uint8_t* rgba) {
   if (!r.ready || !texture) return;
