@@ -137,6 +137,18 @@ void MenuPass(Menu& menu, int frozen) {
   if (plat::KeyDown(plat::KeyEscape)) menu.answer = menu.highlight == 1 ? PauseQuit : PauseContinue;
 }
 
+// The game ends under its banner, which must stand over the game as it was, upright and without
+// the menu: the frozen pass goes back into the back buffer, one grabbed pixel to a display pixel.
+void PutBackGameFrame(int frozen) {
+  plat::Cls();
+  ResetDraw();
+  Blend(BlendSolid);
+  SetSize(float(VorScrw) / float(MyScrw), float(VorScrh) / float(MyScrh));
+  plat::SetImageHandle(frozen, 0, 0);
+  plat::DrawImage(frozen, 0, 0, 0);
+  ResetDraw();
+}
+
 }  // namespace
 
 int PauseMe() {
@@ -152,6 +164,7 @@ int PauseMe() {
   plat::SeedRnd(MMillisecs());
   // The Escape that answered must not reach the game, which would open the menu again.
   WaitForEscapeUp();
+  if (menu.answer == PauseQuit) PutBackGameFrame(frozen);
   plat::FreeImage(frozen);
   return menu.answer;
 }

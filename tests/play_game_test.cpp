@@ -11,6 +11,7 @@
 #include "engine/draw.h"
 #include "engine/font_slots.h"
 #include "engine/frame.h"
+#include "engine/game_identity.h"
 #include "engine/settings.h"
 #include "engine/sound.h"
 #include "engine/sound_slots.h"
@@ -460,6 +461,50 @@ TEST_F(GameTest, QuitInThePauseMenuEndsTheGameWithTheBanner) {
   EXPECT_EQ(Highscores[0]->Quit, 1);
   EXPECT_EQ(Highscores[0]->Best[BestHits], 1);
   EXPECT_EQ(plat::GetChar(), 0);
+}
+
+// The banner after Quit stands over the game as the menu found it, not over the menu's last pass.
+TEST_F(GameTest, AfterQuitTheBannerIsDrawnOverTheFrozenGameFrameUpright) {
+  constexpr int kEscape = 27, kDown = 40;
+  Start();
+  Pass();
+  hl::SetKeyDown(kEscape, true);
+  const int now = plat::Millisecs();
+  hl::At(now + 100, [] { hl::SetKeyDown(kEscape, false); });
+  hl::At(now + 200, [] { hl::SetKeyDown(kDown, true); });
+  hl::At(now + 300, [] { hl::SetKeyDown(kDown, false); });
+  hl::At(now + 400, [] { hl::SetKeyDown(kEscape, true); });
+  hl::At(now + 500, [] { hl::SetKeyDown(kEscape, false); });
+  ASSERT_TRUE(Pass());
+  const auto& calls = hl::Recorded();
+  std::size_t banner = 0, lastClear = 0, frozenAt = 0;
+  int frozen = 0;
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const DrawCall& c = calls[i];
+    // The menu's frame is the one image it turns; the game draws none at that size.
+    if (c.kind == CallKind::Image && c.rotation != 0 && c.w == float(MyScrw)) frozen = c.image;
+    if (c.kind == CallKind::Text && c.text == "Game Over" && banner == 0) banner = i;
+    if (banner == 0 && c.kind == CallKind::Cls) lastClear = i;
+  }
+  ASSERT_NE(frozen, 0) << "the menu never showed the frozen frame";
+  ASSERT_GT(banner, lastClear);
+  for (std::size_t i = lastClear; i < banner; ++i) {
+    const DrawCall& c = calls[i];
+    EXPECT_FALSE(c.kind == CallKind::Text && (c.text == "Continue" || c.text == "Quit" || c.text == GameName))
+        << "the menu's \"" << c.text << "\" is under the banner";
+    if (c.kind == CallKind::Image && c.image == frozen) frozenAt = i;
+  }
+  ASSERT_NE(frozenAt, 0u) << "the banner is not drawn over the frozen game frame";
+  const DrawCall& picture = calls[frozenAt];
+  EXPECT_EQ(picture.rotation, 0);
+  EXPECT_EQ(picture.blend, plat::BlendMode::Solid);
+  EXPECT_FLOAT_EQ(picture.alpha, 1);
+  // Covering the design space exactly, one grabbed pixel to a display pixel.
+  EXPECT_FLOAT_EQ(picture.x, 0);
+  EXPECT_FLOAT_EQ(picture.y, 0);
+  EXPECT_FLOAT_EQ(picture.w * picture.sx, float(VorScrw));
+  EXPECT_FLOAT_EQ(picture.h * picture.sy, float(VorScrh));
+  EXPECT_EQ(plat::ImageWidth(frozen), 0) << "the frozen frame was not released";
 }
 
 TEST_F(GameTest, EndSequenceKeepsTheRecordNewestFirstAndOnDisk) {

@@ -7,7 +7,7 @@ packages=(
   libpng-dev zlib1g-dev libfreetype-dev libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
-  xvfb xauth xdotool imagemagick sox x11-utils xserver-xorg-core xserver-xorg-video-dummy
+  xvfb xauth xdotool imagemagick sox x11-utils x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The pause menu in a real window on Xorg's dummy driver, driven with xdotool: Space starts a game,
 # Escape shows the menu over the frozen game with "Continue" highlighted, Down and Space choose
-# "Quit", and the game ends with its result on disk, marked as quit. Set ZIBBO_SHOTS to a folder to
-# keep the screenshots.
+# "Quit", and the game ends with its result on disk, marked as quit, under a "Game Over" banner that
+# stands over the game as it was before Escape, at 800x600 and again at 1280x960. Set ZIBBO_SHOTS to a
+# folder to keep the screenshots.
 # Usage: pause_menu.sh <folder with the zibbo executable and Files/>
 set -euo pipefail
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND exited with $?"' ERR
@@ -15,6 +16,34 @@ start_game 'Width=800\r\nHeight=600\r\n'
 press() { xdotool keydown --window "$window" "$1" sleep 0.3 keyup --window "$window" "$1"; }
 # Pure yellow pixels in a box of the window's picture: the highlighted item's text.
 yellow_in() { convert "$work/$1.png" -crop "$2" +repage -fill black +opaque 'rgb(255,255,0)' -format '%[fx:int(mean*w*h*3/2)]' info:; }
+
+# Percent of the window that differs between two shots, leaving out the middle where the banner
+# stands (5/8 of the width, 1/4 of the height). Compared at an eighth of the size, so that the
+# leaves swaying and the smoke drifting count for little and a different picture for much.
+differ_outside_banner() {
+  local bw=$((window_w * 5 / 8)) bh=$((window_h / 4))
+  local box="rectangle $(((window_w - bw) / 2)),$(((window_h - bh) / 2)) $(((window_w + bw) / 2)),$(((window_h + bh) / 2))"
+  local shot count
+  for shot in "$1" "$2"; do
+    convert "$work/$shot.png" -fill black -draw "$box" -scale 12.5% "$work/$shot-outside.png"
+  done
+  count=$(compare -metric AE -fuzz 10% "$work/$1-outside.png" "$work/$2-outside.png" null: 2>&1 || true)
+  echo $((${count%%.*} * 100 * 64 / (window_w * window_h)))
+}
+
+# After Quit the banner must stand over the game as it was when Escape was pressed: nearly the same
+# picture as a shot taken just before (only the leaves, the smoke and the cursor move on), and
+# nothing like the turned and scattered menu.
+check_banner_over_game() {
+  local like_game like_menu
+  [ "$(yellow_in banner "$((window_w / 2))x$((window_h / 8))+$((window_w / 4))+$((window_h * 7 / 16))")" -gt 200 ] ||
+    fail "no yellow \"Game Over\" in the middle of the window"
+  like_game=$(differ_outside_banner game banner)
+  like_menu=$(differ_outside_banner paused banner)
+  echo "banner at ${window_w}x${window_h}: ${like_game}% differ from the game, ${like_menu}% from the menu"
+  [ "$like_game" -le 25 ] || fail "the banner does not stand over the last game frame (${like_game}% differ)"
+  [ "$like_menu" -ge 45 ] || fail "the banner looks like the pause menu (${like_menu}% differ)"
+}
 
 press space
 sleep 3
@@ -37,10 +66,31 @@ shoot quit-highlighted
 [ ! -f "$work/Files/234/scores.dat" ] || fail "a result was on disk before the game ended"
 press space
 wait_until 10 test -f "$work/Files/234/scores.dat" || fail "Quit left no result on disk"
+shoot banner  # the result is saved as the banner's 1.5 s begin
+check_banner_over_game
 line=$(tr -d '\r' < "$work/Files/234/scores.dat" | head -1)
 [ "$(cut -d'|' -f8 <<<"$line")" = "1" ] || fail "the result is not marked as quit: $line"
 echo "PASS: Quit ends the game with its result marked as quit"
 sleep 3
 shoot title-again
 close_game
+
+# The same ending on the design resolution's own size, on a screen tall enough for it.
+rm -f "$work/Files/234/scores.dat"
+xrandr -s 1280x1024 >/dev/null || fail "the dummy screen cannot switch to 1280x1024"
+start_game 'Width=1280\r\nHeight=960\r\n'
+press space
+sleep 3
+shoot game
+press Escape
+sleep 1.5
+shoot paused
+press Down
+sleep 0.5
+press space
+wait_until 10 test -f "$work/Files/234/scores.dat" || fail "Quit left no result on disk at 1280x960"
+shoot banner
+check_banner_over_game
+close_game
+echo "PASS: the banner after Quit stands over the last game frame"
 echo "PASS: pause menu"
