@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/draw.h"
 #include "engine/draw_layers.h"
@@ -55,6 +56,12 @@ BindingLook LookOf(int binding) {
   return {};
 }
 
+// An offset added to a place on the screen: values read from a settings file can be anything, and
+// what lies beyond the screen is only drawn out of sight.
+int Beside(int x, long long offset) {
+  return int(std::clamp<long long>(x + offset, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 int OptionButton(int slot, int x, int y, int iconFrame, const std::string& label0, const std::string& label1,
@@ -91,7 +98,7 @@ int OptionSlider(int value, int x, int y, const std::string& label) {
   drawimg(CommonIcons, x + 48, y, kTrackRight, LayerMain);
   SetCol(255, 80, 80);
   SetSize(1, 1.5f);
-  drawimg(CommonIcons, x + value - 9, y, kKnob, LayerMain);
+  drawimg(CommonIcons, Beside(x, value - 9LL), y, kKnob, LayerMain);
 
   SetCol(80, 180, 255);
   if (Mousein(x - 2, y - 4, 100, 24) != 0 && plat::MouseDown(1)) value = mx - (x - 2);

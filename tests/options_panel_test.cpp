@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,37 @@ TEST_F(OptionsPanel, VolumesSnapAtBothEnds) {
   Pass();
   EXPECT_EQ(TextCalls("Master Volume : 100").size(), 1u);
   EXPECT_EQ(Options[OptSound], 50) << "only the slider under the pointer moves";
+}
+
+// A settings file may hold any number: drawing and hovering the widgets must not overflow on it
+// (the sanitizer run of the tests stops on a signed overflow).
+TEST_F(OptionsPanel, ExtremeSettingsDrawWithTheKnobsFarOut) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Options[OptMaster] = kMost;
+  Options[OptSound] = kMost;
+  Options[OptMusic] = 0;
+  Options[OptWidth] = kMost;
+  Options[OptHeight] = kMost;
+  for (int& code : KeyV) code = kMost;
+  Open();
+  for (const std::pair<int, int>& at : {std::pair{5000, 5000}, {1000 + 50, 20 + 70 + 5}, {250 + 60, 20 + 10 + 10},
+                                        {20 + 10, 20 + 70 + 10}}) {
+    PointAt(at.first, at.second);
+    Pass();
+  }
+  // The first pass drew the stored values as they are; the knob stands far right of the track,
+  // not wrapped round to its left.
+  Options[OptMaster] = kMost;
+  PointAt(5000, 5000);
+  Pass();
+  std::vector<DrawCall> knobs;
+  for (const DrawCall& c : Calls(CallKind::Image))
+    if (c.frame == 23) knobs.push_back(c);
+  ASSERT_EQ(knobs.size(), 3u);
+  EXPECT_GT(knobs[0].x, float(VorScrw)) << "master volume's knob";
+  EXPECT_LT(knobs[2].x, float(VorScrw)) << "music's knob stays on its track";
+  EXPECT_EQ(TextCalls("Master Volume : " + std::to_string(kMost)).size(), 1u);
+  EXPECT_EQ(Options[OptMaster], 100) << "the panel snaps what it shows";
 }
 
 TEST_F(OptionsPanel, BindsPlayerTwosButtonOnlyOnceFullyOpen) {
