@@ -43,8 +43,16 @@ void CreateEngineTables() {
   sfx.assign(LastSound + 1, 0);
 }
 
+// A kill during a save leaves the save's temporary file behind, and only the next save of the
+// same file would replace it.
+void RemoveUnfinishedSaves() {
+  plat::RemoveUnfinishedReplace("Setup.ini");
+  plat::RemoveUnfinishedReplace(GameFolder() + "scores.dat");
+}
+
 void OpenDebugLog() {
   if (!EnterDataFolder()) return;
+  RemoveUnfinishedSaves();
   DebugFile = plat::OpenWrite("Debug.txt", plat::WriteMode::Direct);
   const std::string rule(28, '-');
   Debug("Wendlemar's Plonkfest Engine");

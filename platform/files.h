@@ -21,5 +21,8 @@ bool Eof(int stream);
 bool WriteLine(int stream, const std::string& text);
 // Returns false when the contents could not be stored.
 bool CloseFile(int stream);
+// Removes the temporary file that a Replace write of path leaves when the program is killed before
+// the stream is closed; only a regular file of that name, never what a link points to.
+void RemoveUnfinishedReplace(const std::string& path);
 
 }  // namespace plat

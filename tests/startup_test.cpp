@@ -109,6 +109,30 @@ TEST_F(StartUpProgram, DisplayThatCannotOpenEndsWithAFailure) {
   EXPECT_FALSE(fs::exists(folder_.path() / "Files" / "234" / "crash.dat"));
 }
 
+// A save killed half-way leaves its temporary file; the next start removes exactly those, even when
+// it then saves nothing (here the display cannot open).
+TEST_F(StartUpProgram, LeftoversOfAnUnfinishedSaveAreRemovedAndNothingElse) {
+  const fs::path files = folder_.path() / "Files";
+  WriteWholeFile(files / "Setup.ini.new", "[Graphics]\r\nWid");
+  WriteWholeFile(files / "234" / "scores.dat.new", "half a record");
+  WriteWholeFile(files / "234" / "Setup.ini.new", "not where the settings are saved");
+  WriteWholeFile(files / "notes.new", "the player's own");
+  EXPECT_EQ(Run([] { hl::SetOpenDisplayFails(true); }), 1);
+  EXPECT_FALSE(fs::exists(files / "Setup.ini.new"));
+  EXPECT_FALSE(fs::exists(files / "234" / "scores.dat.new"));
+  EXPECT_TRUE(fs::exists(files / "234" / "Setup.ini.new"));
+  EXPECT_TRUE(fs::exists(files / "notes.new"));
+
+  // A link or a folder of that name is not a leftover of ours: neither it nor what it points to goes.
+  WriteWholeFile(folder_.path() / "elsewhere.txt", "kept");
+  fs::create_symlink(folder_.path() / "elsewhere.txt", files / "Setup.ini.new");
+  fs::create_directory(files / "234" / "scores.dat.new");
+  EXPECT_EQ(Run([] { hl::SetOpenDisplayFails(true); }), 1);
+  EXPECT_TRUE(fs::is_symlink(files / "Setup.ini.new"));
+  EXPECT_EQ(ReadWholeFile(folder_.path() / "elsewhere.txt"), "kept");
+  EXPECT_TRUE(fs::is_directory(files / "234" / "scores.dat.new"));
+}
+
 TEST_F(StartUpProgram, FiveJoysticksProbeOnlyFour) {
   // The probe reads the platform ports; with five attached the program still starts and ends.
   EXPECT_EQ(Run([] { hl::SetJoysticks(std::vector<hl::Joystick>(5)); }), 0);

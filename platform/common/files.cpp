@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -50,9 +51,11 @@ std::string Absolute(const std::string& path) {
   return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) + "/" + path : path;
 }
 
+std::string TemporaryFor(const std::string& path) { return path + ".new"; }
+
 int OpenWrite(const std::string& relativePath, WriteMode mode) {
   const std::string path = Absolute(relativePath);
-  std::string temporary = mode == WriteMode::Replace ? path + ".new" : "";
+  std::string temporary = mode == WriteMode::Replace ? TemporaryFor(path) : "";
   std::FILE* fp = std::fopen(temporary.empty() ? path.c_str() : temporary.c_str(), "wb");
   if (!fp) return 0;
   return Store(Stream{fp, true, false, path, std::move(temporary)});
@@ -105,6 +108,13 @@ bool CloseFile(int stream) {
   }
   Streams().erase(stream);
   return ok;
+}
+
+void RemoveUnfinishedReplace(const std::string& path) {
+  const std::filesystem::path temporary = TemporaryFor(path);
+  std::error_code error;
+  if (std::filesystem::symlink_status(temporary, error).type() == std::filesystem::file_type::regular)
+    std::filesystem::remove(temporary, error);
 }
 
 }  // namespace plat
