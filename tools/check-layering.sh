@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layering, checked in CI:
-# - only platform/ includes SDL, OpenGL or OpenAL headers: everything else reaches the machine
+# - only platform/ includes SDL, Xlib, OpenGL or OpenAL headers: everything else reaches the machine
 #   through the platform headers alone;
 # - the back-ends' own folders (platform/real/, platform/headless/, platform/common/) are
 #   included only inside platform/ and by the tests;
@@ -13,9 +13,9 @@ failed=0
 
 machine=$(git ls-files '*.cpp' '*.h' '*.hpp' '*.cc' | grep -v -E '^(platform|tools/asset_generator)/' |
   grep -v -E '^tests/real/' |
-  xargs -r grep -n -E '#\s*include\s*[<"](SDL|SDL2/|GL/|GLES|EGL/|KHR/|AL/|al\.h|alc\.h|alext\.h|efx\.h|glad|epoxy)' || true)
+  xargs -r grep -n -E '#\s*include\s*[<"](SDL|SDL2/|X11/|GL/|GLES|EGL/|KHR/|AL/|al\.h|alc\.h|alext\.h|efx\.h|glad|epoxy)' || true)
 if [ -n "$machine" ]; then
-  echo "These files outside platform/ include SDL, OpenGL or OpenAL headers:"
+  echo "These files outside platform/ include SDL, Xlib, OpenGL or OpenAL headers:"
   echo "$machine"
   failed=1
 fi
