@@ -101,6 +101,20 @@ class GameTest : public FrameTest {
   }
   std::u16string LastCharacterOf(int n) const { return std::u16string(1, char16_t(line[std::size_t(n)].back())); }
 
+  // Scripts the next pass's pause menu: Escape opens it; after its release Down moves to "Quit" and
+  // Escape answers. Returns the clock the script counts from.
+  static int QuitThroughThePauseMenu() {
+    constexpr int kEscape = 27, kDown = 40;
+    hl::SetKeyDown(kEscape, true);
+    const int now = plat::Millisecs();
+    hl::At(now + 100, [] { hl::SetKeyDown(kEscape, false); });
+    hl::At(now + 200, [] { hl::SetKeyDown(kDown, true); });
+    hl::At(now + 300, [] { hl::SetKeyDown(kDown, false); });
+    hl::At(now + 400, [] { hl::SetKeyDown(kEscape, true); });
+    hl::At(now + 500, [] { hl::SetKeyDown(kEscape, false); });
+    return now;
+  }
+
   static const DrawCall* TextCall(const std::string& prefix) {
     for (const DrawCall& c : hl::Recorded())
       if (c.kind == CallKind::Text && c.text.rfind(prefix, 0) == 0) return &c;
@@ -441,17 +455,9 @@ TEST_F(GameTest, AGameEndingOnAPassNotShownKeepsTheLastShownFrameUnderTheBanner)
 }
 
 TEST_F(GameTest, QuitInThePauseMenuEndsTheGameWithTheBanner) {
-  constexpr int kEscape = 27, kDown = 40;
   Start();
   TypeAndPass(u"A");
-  // Escape opens the menu; after its release Down moves to "Quit" and Escape answers.
-  hl::SetKeyDown(kEscape, true);
-  const int now = plat::Millisecs();
-  hl::At(now + 100, [] { hl::SetKeyDown(kEscape, false); });
-  hl::At(now + 200, [] { hl::SetKeyDown(kDown, true); });
-  hl::At(now + 300, [] { hl::SetKeyDown(kDown, false); });
-  hl::At(now + 400, [] { hl::SetKeyDown(kEscape, true); });
-  hl::At(now + 500, [] { hl::SetKeyDown(kEscape, false); });
+  const int now = QuitThroughThePauseMenu();
   hl::At(now + 250, [] { hl::TypeText(u"s"); });  // typed in the menu: it never reaches the game
   ASSERT_TRUE(Pass());
   EXPECT_EQ(game_.done, GameQuit);
@@ -465,16 +471,9 @@ TEST_F(GameTest, QuitInThePauseMenuEndsTheGameWithTheBanner) {
 
 // The banner after Quit stands over the game as the menu found it, not over the menu's last pass.
 TEST_F(GameTest, AfterQuitTheBannerIsDrawnOverTheFrozenGameFrameUpright) {
-  constexpr int kEscape = 27, kDown = 40;
   Start();
   Pass();
-  hl::SetKeyDown(kEscape, true);
-  const int now = plat::Millisecs();
-  hl::At(now + 100, [] { hl::SetKeyDown(kEscape, false); });
-  hl::At(now + 200, [] { hl::SetKeyDown(kDown, true); });
-  hl::At(now + 300, [] { hl::SetKeyDown(kDown, false); });
-  hl::At(now + 400, [] { hl::SetKeyDown(kEscape, true); });
-  hl::At(now + 500, [] { hl::SetKeyDown(kEscape, false); });
+  QuitThroughThePauseMenu();
   ASSERT_TRUE(Pass());
   const auto& calls = hl::Recorded();
   std::size_t banner = 0, lastClear = 0, frozenAt = 0;

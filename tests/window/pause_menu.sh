@@ -45,12 +45,17 @@ check_banner_over_game() {
   [ "$like_menu" -ge 45 ] || fail "the banner looks like the pause menu (${like_menu}% differ)"
 }
 
-press space
-sleep 3
-shoot game
-press Escape
-sleep 1.5
-shoot paused
+# Space starts a game; a shot of it, then Escape and a shot of the menu.
+play_then_pause() {
+  press space
+  sleep 3
+  shoot game
+  press Escape
+  sleep 1.5
+  shoot paused
+}
+
+play_then_pause
 # "Continue" in yellow, 20 units indented, on the panel at (128, 360) of the 1280x960 design:
 # rows at 420 and 480 design units, 262 and 300 pixels down.
 continue_yellow=$(yellow_in paused 160x30+85+260)
@@ -79,12 +84,7 @@ close_game
 rm -f "$work/Files/234/scores.dat"
 xrandr -s 1280x1024 >/dev/null || fail "the dummy screen cannot switch to 1280x1024"
 start_game 'Width=1280\r\nHeight=960\r\n'
-press space
-sleep 3
-shoot game
-press Escape
-sleep 1.5
-shoot paused
+play_then_pause
 press Down
 sleep 0.5
 press space
