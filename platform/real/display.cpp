@@ -114,6 +114,7 @@ void Swap() {
 }  // namespace
 
 SDL_Window* Window() { return w.window; }
+SDL_Window* AnyWindow() { return w.window ? w.window : w.keeper; }
 
 void DestroyWindow() {
   if (w.context) SDL_GL_DeleteContext(w.context);

@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/real/keymap.h"
 #include "platform/real/window.h"
+#include "platform/real/x11_wait.h"
 
 namespace plat::real {
 
@@ -191,7 +192,8 @@ bool QuitRequested() {
 
 void PollEvents() { Pump(); }
 
-// SDL's wait asks the system itself, before and while it sleeps.
+// Under X the wait sleeps on the X connection and SDL then reads what came (x11_wait.cpp says why
+// SDL's own wait is not used there); elsewhere SDL's wait asks the system itself.
 void WaitEvents(int maxMs) {
   real::CompletePresent();
   Pump(maxMs <= 0);
@@ -200,8 +202,12 @@ void WaitEvents(int maxMs) {
     SDL_Delay(Uint32(maxMs));
     return;
   }
-  SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, maxMs)) Handle(e);
+  if (real::WaitOnX11(real::AnyWindow(), maxMs)) {
+    SDL_PumpEvents();
+  } else {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, maxMs)) Handle(e);
+  }
   lastAsked = Clock::now();
   Pump();
 }

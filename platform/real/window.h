@@ -10,6 +10,8 @@ namespace plat::real {
 // none unless SDL_VIDEODRIVER names it).
 bool StartVideo();
 SDL_Window* Window();  // nullptr before the first display
+// The display window, else the hidden one that holds the context; nullptr before the first display.
+SDL_Window* AnyWindow();
 // Window points (as SDL reports the pointer) to design units of the presented picture, and back.
 void WindowToDesign(int wx, int wy, float& dx, float& dy);
 void DesignToWindow(float dx, float dy, int& wx, int& wy);
