@@ -5,6 +5,7 @@
 // The engine's global tables, created zero-filled with their defaults.
 void CreateEngineTables();
 // Enters "Files/" (creating it and the game folder when missing), removes what a save killed
-// half-way left there, opens the log and writes its banner. Without a usable "Files/" nothing is logged and the program stays where it is.
+// half-way left there, opens the log and writes its banner. Without a usable "Files/" nothing is
+// logged and the program stays where it is.
 void OpenDebugLog();
 [[noreturn]] void StartUp();

@@ -51,7 +51,9 @@ std::string Absolute(const std::string& path) {
   return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) + "/" + path : path;
 }
 
+namespace {
 std::string TemporaryFor(const std::string& path) { return path + ".new"; }
+}  // namespace
 
 int OpenWrite(const std::string& relativePath, WriteMode mode) {
   const std::string path = Absolute(relativePath);
